@@ -1,0 +1,36 @@
+#pragma once
+// What the logic needs from the outside world. The platform layer implements
+// it for a terminal and for plain standard input and output; tests implement
+// it with scripted keys.
+#include <array>
+#include <cstdint>
+
+#include "console/key.hpp"
+#include "console/text_screen.hpp"
+
+namespace meridiana {
+
+inline constexpr int pictureWidth = 320;
+inline constexpr int pictureHeight = 200;
+// Colour numbers 0..3, row by row from the top, x growing to the right.
+using PixelGrid = std::array<std::uint8_t, pictureWidth * pictureHeight>;
+
+class Host {
+public:
+    virtual ~Host() = default;
+    // Brings the user's view up to date: the text screen with its cursor, or,
+    // while the graphics screen is up, the picture. Called right before every
+    // wait for a key.
+    virtual void show(const TextScreen& text, const PixelGrid* picture) = 0;
+    // Blocks until a key arrives; never polls.
+    virtual Key waitKey() = 0;
+    // Drops every key typed ahead.
+    virtual void discardKeys() = 0;
+    virtual void beep() = 0;
+    // Whether standard input and standard output are both the console.
+    virtual bool consoleIO() const = 0;
+    // The run is over (normally or by a stop): last look at the screen.
+    virtual void finish(const TextScreen& text, const PixelGrid* picture) = 0;
+};
+
+}  // namespace meridiana

@@ -1,0 +1,22 @@
+#pragma once
+// The dial geometry: each operation reads and writes the calculation's variables.
+#include "geometry/dial_state.hpp"
+
+namespace meridiana {
+
+// piValue, degToRad, latitudeRad, wallAzimuthRad from the entered values.
+void deriveAngles(DialState& s);
+// hourAngleDeg, hourAngleRad for clockTime.
+void hourAngle(DialState& s);
+// The table counts the seasons -1, 0, 1; the plot 1, 2, 3.
+enum class SeasonNumbering { Table, Plot };
+// declinationRad for seasonIndex.
+void seasonDeclination(DialState& s, SeasonNumbering numbering);
+// sunAltitude, sunAzimuth, wallRelativeAzimuth, shadowX, shadowY.
+void ShadowPoint(DialState& s);
+// radialYUnit, radialXUnit (gnomon lengths), for the plot.
+void unitRadialPoint(DialState& s);
+// radialY, radialX, obliqueGnomonLength (centimetres), for the results screen.
+void dialResults(DialState& s);
+
+}  // namespace meridiana

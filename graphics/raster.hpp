@@ -1,0 +1,37 @@
+#pragma once
+// The 320x200 four-colour graphics screen as a model.
+#include <cstdint>
+
+#include "console/console.hpp"
+
+namespace meridiana {
+
+class Raster final : public GraphicsSurface {
+public:
+    // Every pixel 0, text cursor home. Nothing when already shown.
+    void setGraphicsMode();
+    // The picture is discarded.
+    void setTextMode();
+    bool shown() const { return shown_; }
+
+    // Coordinates as singles are rounded to nearest, ties to even; integers are used as they are.
+    void drawLine(float x1, float y1, float x2, float y2, int colour, bool asBox);
+    void drawLine(int x1, int y1, int x2, int y2, int colour, bool asBox);
+    void plotPoint(float x, float y, int colour);
+    void drawCircle(float cx, float cy, float radius, int colour);
+
+    std::uint8_t pixel(int x, int y) const { return pixels_[y * pictureWidth + x]; }
+
+    // GraphicsSurface: the picture, and text in colour 3 on a 40x25 grid of 8x8 cells.
+    const PixelGrid& pixels() const override { return pixels_; }
+    void writeChar(std::uint8_t ch) override;
+    void lineBreak() override;
+
+private:
+    PixelGrid pixels_{};
+    bool shown_ = false;
+    int textRow_ = 1;
+    int textColumn_ = 1;
+};
+
+}  // namespace meridiana
