@@ -32,8 +32,8 @@ public:
     // Waits for one key without echo; the cursor stays hidden. Returns the
     // key's character, or the character with code 0 for a key without one.
     std::string readKey();
-    // One raw key, shown state brought up to date first (for the line editor).
-    Key waitKey();
+    // One raw key, the shown state brought up to date first.
+    Key waitKey(WaitKind wait);
     void beep() { host_.beep(); }
 
     // The graphics screen comes up over the text screen, or goes (null). On
@@ -49,7 +49,6 @@ public:
     void finish() { host_.finish(screen_, graphics_ ? &graphics_->pixels() : nullptr); }
 
 private:
-    void showState();
 
     Host& host_;
     TextScreen screen_;

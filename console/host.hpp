@@ -15,13 +15,19 @@ inline constexpr int pictureHeight = 200;
 // Colour numbers 0..3, row by row from the top, x growing to the right.
 using PixelGrid = std::array<std::uint8_t, pictureWidth * pictureHeight>;
 
+// What the program is about to wait for.
+enum class WaitKind : std::uint8_t {
+    Key,    // one key press: readKey, the closing pause
+    Entry,  // the next key of a line being edited
+};
+
 class Host {
 public:
     virtual ~Host() = default;
     // Brings the user's view up to date: the text screen with its cursor, or,
     // while the graphics screen is up, the picture. Called right before every
     // wait for a key.
-    virtual void show(const TextScreen& text, const PixelGrid* picture) = 0;
+    virtual void show(const TextScreen& text, const PixelGrid* picture, WaitKind wait) = 0;
     // Blocks until a key arrives; never polls.
     virtual Key waitKey() = 0;
     // Drops every key typed ahead.

@@ -24,8 +24,9 @@ public:
         return *this;
     }
 
-    void show(const TextScreen& text, const PixelGrid* picture) override {
+    void show(const TextScreen& text, const PixelGrid* picture, WaitKind wait) override {
         shownTexts.push_back(text);
+        shownWaits.push_back(wait);
         shownPictures.push_back(picture ? std::optional<PixelGrid>(*picture) : std::nullopt);
     }
     Key waitKey() override {
@@ -46,6 +47,14 @@ public:
         if (picture) finalPicture = *picture;
     }
 
+    // The texts shown at single-key waits, in order.
+    std::vector<std::string> keyScreens() const {
+        std::vector<std::string> out;
+        for (std::size_t i = 0; i < shownTexts.size(); ++i) {
+            if (shownWaits[i] == WaitKind::Key) out.push_back(textSnapshot(shownTexts[i]));
+        }
+        return out;
+    }
     // The text of the n-th shown state (negative counts from the end).
     std::string textAt(int n) const {
         const auto& s = shownTexts.at(n < 0 ? shownTexts.size() + n : n);
@@ -55,6 +64,7 @@ public:
 
     std::deque<Key> keys;
     std::vector<TextScreen> shownTexts;
+    std::vector<WaitKind> shownWaits;
     std::vector<std::optional<PixelGrid>> shownPictures;
     std::optional<TextScreen> finalText;
     std::optional<PixelGrid> finalPicture;
