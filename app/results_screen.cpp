@@ -1,0 +1,79 @@
+#include "app/screens.hpp"
+#include "console/number_format.hpp"
+#include "geometry/dial_geometry.hpp"
+#include "geometry/numeric.hpp"
+
+namespace meridiana {
+
+namespace {
+
+// Seven blanks, a label, then a number in the free form.
+void dataRow(TextScreen& screen, std::string_view label, float value) {
+    screen.spaces(7);
+    screen.printText(label, true);
+    printNumber(screen, value, false);
+}
+
+void printData(TextScreen& screen, const ProgramState& state) {
+    const DialState& s = state.dial;
+    screen.locate(4, 8);
+    screen.printText("  DATI  ", false);
+    screen.newLine();
+    screen.spaces(7);
+    screen.printText("LATITUDINE (X) = ", true);
+    printNumber(screen, s.latitude, true);
+    screen.spaces(7);
+    screen.printText("LONGITUDINE (X) = ", true);
+    printNumber(screen, s.longitude, false);
+    screen.newLine();
+    dataRow(screen, "AZIMUT delIa PARETE (X) = ", s.wallAzimuth);
+    screen.newLine();
+    dataRow(screen, "LUNGHEZZA dello GNOMONE PERPENDICOLARE   cm", s.gnomonLength);
+    screen.newLine();
+}
+
+void printResults(TextScreen& screen, const ProgramState& state) {
+    const DialState& s = state.dial;
+    const std::string& picture = state.numberFormat;
+    screen.spaces(7);
+    screen.printText("  RISULTATI   ", false);
+    screen.newLine();
+    screen.printText("NOTA : L'origine delle coordinate X e Y e' la base dello GNOMONE", false);
+    screen.printText("       PERPENDICOLARE alla parete. Tutte le misure spaziali sono", false);
+    screen.printText("       espresse in centimetri.", false);
+    screen.newLine();
+    screen.spaces(7);
+    screen.printText("GNOMONE OBLIQUO: lunghezza = cm ", true);
+    printUsing(screen, picture, s.obliqueGnomonLength, false);
+    screen.spaces(24);
+    screen.printText("inclinazione (x) = ", true);
+    markPlace(Routine::ResultsScreen, 17);
+    printUsing(screen, picture, single(ext(90.0f) - s.latitude), false);
+    screen.newLine();
+    screen.spaces(7);
+    screen.printText("PUNTO RADIALE : X = cm", true);
+    printUsing(screen, picture, s.radialX, true);
+    screen.spaces(7);
+    screen.printText("Y = cm", true);
+    printUsing(screen, picture, s.radialY, false);
+    screen.newLine();
+    screen.spaces(7);
+    screen.printText("* premere un tasto per continuare a", false);
+}
+
+}  // namespace
+
+void resultsScreen(Console& console, ProgramState& state) {
+    TextScreen& screen = console.screen();
+    markPlace(Routine::ResultsScreen, 1);
+    screen.clearScreen();
+    titleLine(screen, state);
+    printData(screen, state);
+    dialResults(state.dial);
+    markPlace(Routine::ResultsScreen, 12);
+    printResults(screen, state);
+    markPlace(Routine::ResultsScreen, 22);
+    state.keyAnswer = console.readKey();
+}
+
+}  // namespace meridiana
