@@ -1,0 +1,14 @@
+#pragma once
+// The 8x8 character cells of text written on the graphics screen.
+#include <array>
+#include <cstdint>
+
+namespace meridiana {
+
+// Eight rows from the top; in each row bit 0x80 is the leftmost pixel.
+using GlyphRows = std::array<std::uint8_t, 8>;
+
+// The glyph of a 7-bit printable character (32 to 126); any other code is a blank cell.
+const GlyphRows& glyph(std::uint8_t ch);
+
+}  // namespace meridiana
