@@ -50,8 +50,8 @@ TEST(HourTable, HeadingsAndTheInfinityCasesOfASouthWall) {
     EXPECT_EQ(rows[20].substr(0, 8), "    18  ");
     EXPECT_EQ(rows[20].substr(29, 25), "        +infin       0.00");
     // Noon: the sun due South, its shadow straight below the gnomon's foot.
-    EXPECT_EQ(rows[14], "     12     " + blanks(2) + "   0.00    -3.94" + blanks(7) + "   0.00  -10.00" + blanks(7) +
-                            "   0.00  -25.39");
+    EXPECT_EQ(rows[14], blanks(5) + "12" + blanks(6) + "   0.00" + blanks(2) + "  -3.94" + blanks(7) + "   0.00" +
+                            blanks(2) + " -10.00" + blanks(7) + "   0.00" + blanks(2) + " -25.39");
     EXPECT_EQ(rows[21], "");
     EXPECT_EQ(rows[22], "       * fine *");
     // The solstice blocks of the infinity rows are computed as usual.
