@@ -18,5 +18,8 @@ void ShadowPoint(DialState& s);
 void unitRadialPoint(DialState& s);
 // radialY, radialX, obliqueGnomonLength (centimetres), for the results screen.
 void dialResults(DialState& s);
+// The inclination of the oblique gnomon in degrees, single(90 - latitude):
+// held by no variable, computed where it is printed.
+float obliqueGnomonInclination(const DialState& s);
 
 }  // namespace meridiana
