@@ -1,0 +1,33 @@
+#include "platform/fd_io.hpp"
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace meridiana {
+
+bool writeAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+int FdByteSource::peek() {
+    while (at_ == length_ && !ended_) {
+        const ssize_t n = ::read(fd_, buffer_, sizeof buffer_);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ended_ = true;
+            failed_ = n < 0;
+            break;
+        }
+        at_ = 0;
+        length_ = static_cast<std::size_t>(n);
+    }
+    return at_ < length_ ? buffer_[at_] : -1;
+}
+
+}  // namespace meridiana

@@ -1,0 +1,30 @@
+#pragma once
+// Plain reads and writes on file descriptors, whole and without giving up on
+// an interrupted call.
+#include <cstddef>
+#include <string_view>
+
+#include "platform/key_decoder.hpp"
+
+namespace meridiana {
+
+// Writes all of text unless the descriptor fails; returns whether it all went.
+bool writeAll(int fd, std::string_view text);
+
+// Bytes of a descriptor read in blocking mode: peek() waits for the next byte
+// and answers -1 only at end of file or on a read error.
+class FdByteSource final : public ByteSource {
+public:
+    explicit FdByteSource(int fd) : fd_(fd) {}
+    int peek() override;
+    void advance() override { ++at_; }
+    bool failed() const { return failed_; }  // the end came from a read error
+
+private:
+    int fd_;
+    unsigned char buffer_[4096];
+    std::size_t at_ = 0, length_ = 0;
+    bool ended_ = false, failed_ = false;
+};
+
+}  // namespace meridiana

@@ -1,0 +1,48 @@
+#include "platform/process.hpp"
+
+#include <cstdio>
+#include <exception>
+#include <unistd.h>
+
+#include "app/run.hpp"
+#include "console/fault.hpp"
+#include "platform/plain_host.hpp"
+#include "platform/terminal_host.hpp"
+
+namespace meridiana {
+
+namespace {
+
+// The status of a run that ended on a fault of the program itself.
+constexpr int internalErrorExitStatus = 70;
+
+int runOn(Host& host) {
+    try {
+        return runMeridiana(host);
+    } catch (const RunStop& stop) {
+        return stop.exitStatus;
+    }
+}
+
+}  // namespace
+
+int runProgram() {
+    std::unique_ptr<TerminalHost> terminal;
+    if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO)) terminal = TerminalHost::open();
+    try {
+        if (terminal) {
+            const int status = runOn(*terminal);
+            terminal->restore();
+            return status;
+        }
+        PlainHost plain(STDIN_FILENO, STDOUT_FILENO);
+        return runOn(plain);
+    } catch (const std::exception& e) {
+        // The terminal first, so the message lands on the user's own screen.
+        if (terminal) terminal->restore();
+        std::fprintf(stderr, "meridiana: errore interno: %s\n", e.what());
+        return internalErrorExitStatus;
+    }
+}
+
+}  // namespace meridiana

@@ -1,0 +1,153 @@
+#include "platform/terminal_host.hpp"
+
+#include <algorithm>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <langinfo.h>
+#include <string>
+#include <unistd.h>
+
+#include "console/fault.hpp"
+#include "graphics/braille.hpp"
+#include "platform/fd_io.hpp"
+#include "platform/terminal_restore.hpp"
+
+namespace meridiana {
+
+namespace {
+
+constexpr int escapeDelayMs = 25;
+// Alt+letter as ESC and the letter, not as an accented character; the
+// setting of the start is saved and put back.
+constexpr std::string_view altAsEscape = "\x1b[?1036s\x1b[?1036h";
+constexpr std::string_view altRestore = "\x1b[?1036r";
+
+// The terminals of today speak UTF-8; a locale that does not would show the
+// code page's pictures as question marks.
+void useUtf8Characters() {
+    std::setlocale(LC_CTYPE, "");
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+std::string capability(const char* name) {
+    const char* s = tigetstr(const_cast<char*>(name));
+    if (s == nullptr || s == reinterpret_cast<char*>(-1)) return {};
+    return s;
+}
+
+bool environmentSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+}  // namespace
+
+std::unique_ptr<TerminalHost> TerminalHost::open() {
+    saveTerminalModes(STDIN_FILENO);
+    // Asked before ncurses reads the keyboard, so the replies are not keys.
+    const TerminalTraits traits = probeTerminal(STDIN_FILENO, STDOUT_FILENO);
+    useUtf8Characters();
+    // In place before ncurses starts, which then leaves these signals to us.
+    installRestoreHandlers();
+    if (newterm(nullptr, stdout, stdin) == nullptr) {
+        disarmRestore();
+        return nullptr;
+    }
+    std::unique_ptr<TerminalHost> host(new TerminalHost(traits));
+    host->setUp();
+    return host;
+}
+
+void TerminalHost::setUp() {
+    // Raw: Ctrl+C, Ctrl+S, Ctrl+Q and Ctrl+Z are keys, not signals or flow control.
+    raw();
+    noecho();
+    nonl();  // Enter is carriage return, Ctrl+J line feed
+    set_escdelay(escapeDelayMs);
+    const char* term = std::getenv("TERM");
+    const bool linuxConsole = term != nullptr && std::string_view(term) == "linux";
+    keys_.setUp();
+    screen_.setUp(environmentSet("NO_COLOR"), linuxConsole);
+    std::fflush(stdout);
+    writeAll(STDOUT_FILENO, altAsEscape);
+    setResetSequence(capability("sgr0") + screen_.cursorResetSequence() + std::string(altRestore) +
+                     picture_.removeSequence() + capability("rmkx") + capability("cnorm") +
+                     capability("rmcup"));
+}
+
+void TerminalHost::restore() {
+    if (restored_) return;
+    restored_ = true;
+    picture_.remove();
+    std::fflush(stdout);
+    writeAll(STDOUT_FILENO, screen_.cursorResetSequence() + std::string(altRestore));
+    endwin();
+    disarmRestore();
+}
+
+void TerminalHost::show(const TextScreen& text, const PixelGrid* picture, WaitKind wait) {
+    lastText_ = text;
+    if (picture) {
+        lastPicture_ = *picture;
+    } else {
+        lastPicture_.reset();
+    }
+    lastWait_ = wait;
+    render();
+}
+
+void TerminalHost::render() {
+    if (!screen_.fits()) {
+        screen_.drawNotice();
+        screen_.update(CursorShape::Hidden, 0, 0);
+        return;
+    }
+    if (lastPicture_) {
+        if (picture_.usesPixels()) {
+            screen_.drawBlank();
+            screen_.update(CursorShape::Hidden, 0, 0);
+            picture_.send(*lastPicture_);
+            pixelsUp_ = true;
+        } else {
+            screen_.drawPicture(brailleCells(*lastPicture_));
+            screen_.update(CursorShape::Hidden, 0, 0);
+        }
+        return;
+    }
+    if (pixelsUp_) {
+        // Back from a picture ncurses never saw: every cell is sent again.
+        picture_.remove();
+        screen_.redrawAll();
+        pixelsUp_ = false;
+    }
+    screen_.drawText(lastText_);
+    const CursorShape shape = lastWait_ == WaitKind::Entry ? lastText_.cursorShape() : CursorShape::Hidden;
+    screen_.update(shape, lastText_.cursorRow() - 1, std::min(lastText_.cursorColumn(), TextScreen::columns) - 1);
+}
+
+Key TerminalHost::waitKey() {
+    for (;;) {
+        const KeyboardEvent event = keys_.next();
+        switch (event.type) {
+        case KeyboardEvent::Type::Resize:
+            picture_.remove();
+            screen_.resized();
+            render();
+            break;
+        case KeyboardEvent::Type::Closed:
+            throw RunStop{terminalLostExitStatus};
+        case KeyboardEvent::Type::Press:
+            // The run waits while the notice is up: a key there was not
+            // meant for a screen the user cannot see.
+            if (!screen_.fits()) {
+                ::beep();
+                break;
+            }
+            return event.key;
+        }
+    }
+}
+
+}  // namespace meridiana

@@ -1,0 +1,52 @@
+#pragma once
+// The host in a terminal: ncursesw in raw mode, the 80x25 area at the top
+// left, the picture in pixels or braille, and the terminal put back on every
+// way out.
+#include <curses.h>
+
+#include <memory>
+#include <optional>
+
+#include "console/host.hpp"
+#include "platform/terminal_keys.hpp"
+#include "platform/terminal_picture.hpp"
+#include "platform/terminal_probe.hpp"
+#include "platform/terminal_screen.hpp"
+
+namespace meridiana {
+
+// The exit status of a run whose terminal went away.
+inline constexpr int terminalLostExitStatus = 129;
+
+class TerminalHost final : public Host {
+public:
+    // Takes the terminal on standard input and output, with the restoring
+    // signal handlers in place; null when ncurses cannot drive it.
+    static std::unique_ptr<TerminalHost> open();
+    ~TerminalHost() override { restore(); }
+
+    void show(const TextScreen& text, const PixelGrid* picture, WaitKind wait) override;
+    Key waitKey() override;  // throws RunStop{129} when the terminal is gone
+    void discardKeys() override { keys_.discard(); }
+    void beep() override { ::beep(); }
+    bool consoleIO() const override { return true; }
+    void finish(const TextScreen&, const PixelGrid*) override {}
+    // Puts the terminal back as it was; once is enough, more does nothing.
+    void restore();
+
+private:
+    explicit TerminalHost(TerminalTraits traits) : picture_(traits) {}
+    void setUp();
+    void render();
+
+    TerminalScreen screen_;
+    TerminalKeys keys_;
+    TerminalPicture picture_;
+    TextScreen lastText_;
+    std::optional<PixelGrid> lastPicture_;
+    WaitKind lastWait_ = WaitKind::Key;
+    bool pixelsUp_ = false;  // a picture of pixels stands over the area
+    bool restored_ = false;
+};
+
+}  // namespace meridiana

@@ -1,0 +1,47 @@
+#include "platform/terminal_picture.hpp"
+
+#include <cstdio>
+#include <unistd.h>
+
+#include "platform/fd_io.hpp"
+#include "platform/picture_encoding.hpp"
+
+namespace meridiana {
+
+namespace {
+
+constexpr std::string_view saveCursor = "\x1b" "7";
+constexpr std::string_view restoreCursor = "\x1b" "8";
+constexpr std::string_view topLeft = "\x1b[1;1H";
+
+}  // namespace
+
+void TerminalPicture::send(const PixelGrid& picture) {
+    if (!usesPixels() || (sent_ && *sent_ == picture)) return;
+    const PictureSize size = fitPictureSize(traits_.cellWidth, traits_.cellHeight);
+    std::string out = removeSequence();
+    // The cursor goes back where ncurses left it, so its idea of the screen holds.
+    out += saveCursor;
+    out += topLeft;
+    out += traits_.protocol == PixelProtocol::Sixel ? sixelImage(picture, size) : kittyImage(picture, size);
+    out += restoreCursor;
+    std::fflush(stdout);
+    writeAll(STDOUT_FILENO, out);
+    sent_ = picture;
+}
+
+void TerminalPicture::remove() {
+    if (sent_) {
+        std::fflush(stdout);
+        writeAll(STDOUT_FILENO, removeSequence());
+    }
+    sent_.reset();
+}
+
+std::string TerminalPicture::removeSequence() const {
+    // Sixel pixels belong to the cells they cover and go with any redraw of
+    // them; kitty keeps pictures on a layer of their own.
+    return traits_.protocol == PixelProtocol::Kitty ? "\x1b_Ga=d,q=2\x1b\\" : "";
+}
+
+}  // namespace meridiana

@@ -1,0 +1,151 @@
+#include "platform/terminal_screen.hpp"
+
+#include <cstdio>
+#include <unistd.h>
+
+#include "console/cp437.hpp"
+#include "platform/fd_io.hpp"
+
+namespace meridiana {
+
+namespace {
+
+constexpr short textPair = 1;  // light grey on black
+constexpr short firstPicturePair = 2;  // colours 1..3 of the picture
+constexpr const char* notice = "Finestra troppo piccola: servono 80 x 25 caratteri";
+
+}  // namespace
+
+void TerminalScreen::setUp(bool noColor, bool linuxConsole) {
+    linuxConsole_ = linuxConsole;
+    colours_ = !noColor && has_colors();
+    if (colours_) {
+        start_color();
+        brightColours_ = COLORS >= 16;
+        init_pair(textPair, COLOR_WHITE, COLOR_BLACK);
+        // Light cyan, light magenta, white: the bright halves of the palette.
+        const short bright[] = {COLOR_CYAN, COLOR_MAGENTA, COLOR_WHITE};
+        for (short i = 0; i < 3; ++i) {
+            init_pair(firstPicturePair + i, brightColours_ ? bright[i] + 8 : bright[i], COLOR_BLACK);
+        }
+    }
+    if (fits()) makeArea();
+}
+
+TerminalScreen::~TerminalScreen() {
+    if (area_) delwin(area_);
+}
+
+void TerminalScreen::makeArea() {
+    area_ = newwin(TextScreen::rows, TextScreen::columns, 0, 0);
+    cchar_t blank;
+    const wchar_t space[] = {L' ', 0};
+    setcchar(&blank, space, A_NORMAL, colours_ ? textPair : 0, nullptr);
+    wbkgrndset(area_, &blank);
+    werase(area_);
+    shown_.fill(Shown{U' ', textPair});
+}
+
+void TerminalScreen::resized() {
+    if (area_) delwin(area_);
+    area_ = nullptr;
+    // Whatever stood outside the area or in the notice goes.
+    werase(stdscr);
+    wnoutrefresh(stdscr);
+    noticeShown_ = false;
+    if (fits()) makeArea();
+    redrawAll();
+}
+
+void TerminalScreen::redrawAll() {
+    if (area_) touchwin(area_);
+    clearok(curscr, TRUE);
+}
+
+void TerminalScreen::put(int row, int column, Shown cell) {
+    Shown& before = shown_[row * TextScreen::columns + column];
+    if (before == cell) return;  // only what changed goes to ncurses
+    before = cell;
+    cchar_t c;
+    const wchar_t text[] = {static_cast<wchar_t>(cell.glyph), 0};
+    attr_t attributes = A_NORMAL;
+    if (colours_ && !brightColours_ && cell.pair >= firstPicturePair) attributes = A_BOLD;
+    setcchar(&c, text, attributes, colours_ ? cell.pair : 0, nullptr);
+    mvwadd_wch(area_, row, column, &c);
+}
+
+void TerminalScreen::drawText(const TextScreen& text) {
+    if (!area_) return;
+    for (int row = 0; row < TextScreen::rows; ++row) {
+        for (int column = 0; column < TextScreen::columns; ++column) {
+            // Control codes show as the code page's pictures, never raw.
+            put(row, column, {cp437ToUnicode(text.cell(row + 1, column + 1)), textPair});
+        }
+    }
+}
+
+short TerminalScreen::pictureColourPair(std::uint8_t colour) const {
+    return colour == 0 ? textPair : static_cast<short>(firstPicturePair + colour - 1);
+}
+
+void TerminalScreen::drawPicture(const BrailleScreen& cells) {
+    if (!area_) return;
+    for (int row = 0; row < brailleRows; ++row) {
+        for (int column = 0; column < brailleColumns; ++column) {
+            const BrailleCell& cell = cells[row * brailleColumns + column];
+            put(row, column, {cell.glyph, pictureColourPair(cell.colour)});
+        }
+    }
+}
+
+void TerminalScreen::drawBlank() {
+    if (!area_) return;
+    for (int row = 0; row < TextScreen::rows; ++row) {
+        for (int column = 0; column < TextScreen::columns; ++column) put(row, column, {U' ', textPair});
+    }
+}
+
+void TerminalScreen::drawNotice() {
+    if (noticeShown_) return;
+    werase(stdscr);
+    mvwaddstr(stdscr, 0, 0, notice);
+    wnoutrefresh(stdscr);
+    noticeShown_ = true;
+}
+
+void TerminalScreen::update(CursorShape shape, int row, int column) {
+    if (area_ && fits()) {
+        wmove(area_, row, column);
+        wnoutrefresh(area_);
+    } else {
+        shape = CursorShape::Hidden;
+    }
+    const bool visible = shape != CursorShape::Hidden;
+    // Showing the cursor again may reset its shape (the linux console does).
+    if (visible && !cursorVisible_) shapeKnown_ = false;
+    if (visible != cursorVisible_) curs_set(visible ? 1 : 0);
+    cursorVisible_ = visible;
+    doupdate();
+    writeCursorShape(shape);
+}
+
+void TerminalScreen::writeCursorShape(CursorShape shape) {
+    if (shape == CursorShape::Hidden) return;  // a hidden cursor keeps the shape it has
+    if (shapeKnown_ && shape == terminalShape_) return;
+    // ncurses has sent its buffer with doupdate; the shape follows it straight
+    // to the terminal, since curs_set has no half-height block.
+    std::fflush(stdout);
+    if (linuxConsole_) {
+        writeAll(STDOUT_FILENO, shape == CursorShape::Block ? "\x1b[?4c" : "\x1b[?2c");
+    } else {
+        writeAll(STDOUT_FILENO, shape == CursorShape::Block ? "\x1b[2 q" : "\x1b[4 q");
+    }
+    terminalShape_ = shape;
+    shapeKnown_ = true;
+}
+
+std::string TerminalScreen::cursorResetSequence() const {
+    return linuxConsole_ ? "\x1b[?0c" : "\x1b[0 q";
+}
+
+}  // namespace meridiana

@@ -1,0 +1,61 @@
+#pragma once
+// The 80x25 area at the top left of the terminal, drawn through ncurses: the
+// text screen in code page 437 shown as Unicode, the picture in braille, the
+// notice of a terminal too small, and the cursor's shape.
+#include <curses.h>
+
+#include <array>
+#include <string>
+
+#include "console/text_screen.hpp"
+#include "graphics/braille.hpp"
+
+namespace meridiana {
+
+class TerminalScreen {
+public:
+    // After ncurses is up. noColor: the terminal's own colours (NO_COLOR).
+    // linuxConsole: the cursor shape takes the linux console's own sequence.
+    void setUp(bool noColor, bool linuxConsole);
+    ~TerminalScreen();
+
+    bool fits() const { return LINES >= TextScreen::rows && COLS >= TextScreen::columns; }
+    // The terminal changed size: the area is made again and drawn in full.
+    void resized();
+    // Everything is sent again at the next update (after a picture of pixels).
+    void redrawAll();
+
+    void drawText(const TextScreen& text);
+    void drawPicture(const BrailleScreen& cells);
+    void drawBlank();  // the area under a picture of pixels
+    void drawNotice();
+    // Sends what changed, with the cursor at (row, column) of the area in
+    // this shape (Hidden: no cursor).
+    void update(CursorShape shape, int row, int column);
+
+    // The bytes that put the cursor's shape back to the terminal's own.
+    std::string cursorResetSequence() const;
+
+private:
+    struct Shown {
+        char32_t glyph = 0;
+        short pair = -1;
+        friend bool operator==(const Shown&, const Shown&) = default;
+    };
+    void put(int row, int column, Shown cell);
+    void makeArea();
+    void writeCursorShape(CursorShape shape);
+    short pictureColourPair(std::uint8_t colour) const;
+
+    WINDOW* area_ = nullptr;
+    std::array<Shown, TextScreen::rows * TextScreen::columns> shown_{};
+    bool colours_ = false;
+    bool brightColours_ = false;  // 16 colours: no need for bold to brighten
+    bool linuxConsole_ = false;
+    bool noticeShown_ = false;
+    CursorShape terminalShape_ = CursorShape::Hidden;  // the shape last written
+    bool shapeKnown_ = false;
+    bool cursorVisible_ = true;  // as ncurses starts
+};
+
+}  // namespace meridiana
