@@ -1,0 +1,92 @@
+// The free form and the picture "####.##", both built on the digit string of
+// the value (decimal_expansion), rounded halves up the way the screens show
+// numbers, not the way printf rounds.
+#include "console/number_format.hpp"
+
+#include <cstdlib>
+#include <string>
+
+#include "console/decimal_expansion.hpp"
+
+namespace meridiana {
+
+namespace {
+
+std::string twoDigits(int n) { return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10); }
+
+std::string plainNotation(const std::string& digits, int k) {
+    const int n = static_cast<int>(digits.size());
+    if (k >= n) return digits + std::string(static_cast<std::size_t>(k - n), '0');  // whole numbers: no point
+    if (k > 0) return digits.substr(0, static_cast<std::size_t>(k)) + "." + digits.substr(static_cast<std::size_t>(k));
+    return "." + std::string(static_cast<std::size_t>(-k), '0') + digits;  // no "0" before the point
+}
+
+std::string exponentNotation(const std::string& digits, int k) {
+    std::string text(1, digits[0]);
+    if (digits.size() > 1) text += "." + digits.substr(1);
+    return text + "E" + (k - 1 >= 0 ? "+" : "-") + twoDigits(std::abs(k - 1));
+}
+
+// The integer digits and the two decimals of a value already rounded to two
+// decimals.
+struct FixedDigits {
+    std::string integer;   // "0" below 1
+    std::string decimals;  // two digits
+    int integerCount;      // i: 0 below 1
+};
+
+FixedDigits fixedDigits(const DecimalExpansion& rounded) {
+    if (rounded.isZero()) return {"0", "00", 0};
+    const int k = rounded.pointPosition;  // at least -1 for a nonzero value with two decimals
+    std::string hundredths = rounded.digits;
+    if (static_cast<int>(hundredths.size()) < k + 2) hundredths.append(static_cast<std::size_t>(k + 2) - hundredths.size(), '0');
+    if (k > 0) return {hundredths.substr(0, static_cast<std::size_t>(k)), hundredths.substr(static_cast<std::size_t>(k)), k};
+    return {"0", std::string(static_cast<std::size_t>(-k), '0') + hundredths, 0};
+}
+
+// Too wide by five or more: three digits, two decimals and a power of ten.
+std::string fixedExponentForm(const DecimalExpansion& expansion) {
+    const DecimalExpansion five = roundDigits(expansion, 5);
+    std::string digits = five.digits;
+    digits.resize(5, '0');
+    return std::string("%") + (expansion.negative ? "-" : " ") + digits.substr(0, 3) + "." + digits.substr(3) + "E+" +
+           twoDigits(five.pointPosition - 3);
+}
+
+}  // namespace
+
+std::string formatFree(float value) {
+    DecimalExpansion d = decimalExpansion(value);
+    if (d.digits.size() > 7) d = roundDigits(d, 7);
+    const int n = static_cast<int>(d.digits.size());
+    const int k = d.pointPosition;
+    const bool plain = k - n >= -7 && k <= 7;
+    return (d.negative ? "-" : " ") + (plain ? plainNotation(d.digits, k) : exponentNotation(d.digits, k));
+}
+
+// The layout is that of "####.##", the one picture the program uses.
+std::string formatFixed(std::string_view /*picture*/, float value) {
+    const DecimalExpansion expansion = decimalExpansion(value);
+    const DecimalExpansion rounded = roundDigits(expansion, expansion.pointPosition + 2);
+    const FixedDigits f = fixedDigits(rounded);
+    const bool minus = expansion.negative;  // stays when the value rounds to zero
+    const int overflow = f.integerCount + (minus ? 1 : 0) - 4;
+    if (overflow >= 5) return fixedExponentForm(expansion);
+    const std::string text = (minus ? "-" : "") + f.integer + "." + f.decimals;
+    if (overflow >= 1) return "%" + text;
+    return std::string(7 - text.size(), ' ') + text;
+}
+
+void printNumber(TextScreen& screen, float value, bool stayOnLine) {
+    const std::string item = formatFree(value) + " ";
+    screen.fitItem(static_cast<int>(item.size()));
+    screen.writeChars(item);
+    if (!stayOnLine) screen.newLine();
+}
+
+void printUsing(TextScreen& screen, std::string_view picture, float value, bool stayOnLine) {
+    screen.writeChars(formatFixed(picture, value));
+    if (!stayOnLine) screen.newLine();
+}
+
+}  // namespace meridiana
