@@ -26,6 +26,9 @@ public:
         screen_.settleWrap();
         startRow_ = screen_.cursorRow();
         startColumn_ = screen_.cursorColumn();
+        // The key-label row never scrolls, so a line cannot run on from it:
+        // an entry begun there is edited on the window's bottom row instead.
+        placeCursor();
     }
 
     std::string run() {

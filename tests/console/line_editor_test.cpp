@@ -241,6 +241,18 @@ TEST(LineEditor, EntryEndingInColumnEightyShowsTheCursorInColumnOne) {
     EXPECT_EQ(console.screen().cursorColumn(), 1);
 }
 
+TEST(LineEditor, EntryBegunOnTheKeyLabelRowIsEditedInTheWindow) {
+    ScriptedHost host;
+    play(host, {"12", enter});
+    Console console(host);
+    console.screen().locate(25, 70);
+    EXPECT_EQ(editLine(console), "12");
+    EXPECT_EQ(host.shownTexts.at(0).cursorRow(), 24);
+    EXPECT_EQ(rowText(console.screen(), 24), std::string(69, ' ') + "12");
+    EXPECT_EQ(rowText(console.screen(), 25), "");
+    EXPECT_EQ(console.screen().cursorRow(), 24);
+}
+
 TEST(LineEditor, TheLineHoldsAtMost255Characters) {
     for (bool insert : {false, true}) {
         ScriptedHost host;
