@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/run.hpp"
-#include "support/scripted_host.hpp"
+#include "support/scripted_run.hpp"
 #include "support/screen_text.hpp"
 
 namespace meridiana {
@@ -11,6 +11,9 @@ namespace {
 using testing::blanks;
 using testing::screenText;
 using testing::ScriptedHost;
+using testing::ScriptedRun;
+using testing::runWith;
+using testing::rowsOf;
 
 const std::string title = blanks(22) + "OROLOGIO SOLARE VERTICALE DECLINANTE";
 const std::string entryNotes[] = {
@@ -26,18 +29,6 @@ const std::string azimuthNotes[] = {
 };
 const std::string question = "II calcolatore e dotato di scheda grafica (s/n)";
 
-struct Run {
-    ScriptedHost host;
-    int status = -1;
-};
-
-Run runWith(std::string_view keys) {
-    Run r;
-    r.host.type(keys);
-    r.status = runMeridiana(r.host);
-    return r;
-}
-
 // The entry screen as the plot question finds it, every entry accepted at once.
 std::string entryScreen(std::string_view latitudeRow, std::string_view azimuth, std::string_view gnomon,
                         std::string_view zone) {
@@ -49,14 +40,14 @@ std::string entryScreen(std::string_view latitudeRow, std::string_view azimuth, 
 }
 
 TEST(FullRun, EntryScreenLaysOutEveryRow) {
-    Run r = runWith("45\n12.5\n90\n10\n1\nn");
+    ScriptedRun r = runWith("45\n12.5\n90\n10\n1\nn");
     ASSERT_GE(r.host.keyScreens().size(), 1u);
     EXPECT_EQ(r.host.keyScreens()[0],
               entryScreen("LATITUDINE (x) =  45       LONGITUDINE (x) = 12.5", "90", "10", "1"));
 }
 
 TEST(FullRun, QuestionWaitsOnRow22) {
-    Run r = runWith("45\n12.5\n90\n10\n1\nn");
+    ScriptedRun r = runWith("45\n12.5\n90\n10\n1\nn");
     for (std::size_t i = 0; i < r.host.shownTexts.size(); ++i) {
         if (r.host.shownWaits[i] != WaitKind::Key) continue;
         EXPECT_EQ(r.host.shownTexts[i].cursorRow(), 22);
@@ -80,7 +71,7 @@ TEST(FullRun, CursorLeftBeforeEnterLetsTheBlanksCoverTheEntry) {
 TEST(FullRun, AnEntryPastColumn80WrapsAndMovesEveryLaterRow) {
     // 62 characters from column 19 fill row 10; the blanks wrap the line.
     const std::string latitude = "45" + blanks(60);
-    Run r = runWith(latitude + "\n12.5\n90\n10\n1\nn");
+    ScriptedRun r = runWith(latitude + "\n12.5\n90\n10\n1\nn");
     const std::string screen = r.host.keyScreens()[0];
     EXPECT_NE(screen.find("\nLATITUDINE (x) =  45\n" + blanks(7) + "LONGITUDINE (x) = 12.5\n\n" + azimuthNotes[0]),
               std::string::npos)
@@ -89,7 +80,7 @@ TEST(FullRun, AnEntryPastColumn80WrapsAndMovesEveryLaterRow) {
 }
 
 TEST(FullRun, RefusedEntriesAddTheirRowsAndRepeatThePrompt) {
-    Run r = runWith("45,5\n45\n12.5\nabc\n90\n10\n1\nn");
+    ScriptedRun r = runWith("45,5\n45\n12.5\nabc\n90\n10\n1\nn");
     const std::string screen = r.host.keyScreens()[0];
     // Five rows more than the first try needs: the window has scrolled by three.
     EXPECT_EQ(screen, screenText({"", entryNotes[0],
@@ -105,7 +96,7 @@ TEST(FullRun, RefusedEntriesAddTheirRowsAndRepeatThePrompt) {
 TEST(FullRun, ManyRefusalsScrollTheUpperRowsAway) {
     std::string keys;
     for (int i = 0; i < 8; ++i) keys += "x\n";
-    Run r = runWith(keys + "45\n12.5\n90\n10\n1\nn");
+    ScriptedRun r = runWith(keys + "45\n12.5\n90\n10\n1\nn");
     const std::string screen = r.host.keyScreens()[0];
     // Each refused latitude adds two rows: 16 rows more than fit, so the title is gone.
     EXPECT_EQ(screen.find("OROLOGIO"), std::string::npos);
@@ -124,7 +115,7 @@ TEST(FullRun, BreakKeyDuringAnEntryEndsTheRun) {
 }
 
 TEST(FullRun, EndOfInputDuringAnEntryIsABreak) {
-    Run r = runWith("45\n12.5\n9");
+    ScriptedRun r = runWith("45\n12.5\n9");
     EXPECT_EQ(r.status, 130);
     EXPECT_NE(r.host.finalSnapshot().find("AZIMUT della PARETE (x) = 9*Interruzione*"), std::string::npos);
 }
@@ -136,7 +127,7 @@ const std::string dataNotes[] = {
 };
 
 TEST(FullRun, ResultsScreenForASouthWall) {
-    Run r = runWith("45\n12.5\n90\n10\n1\nn");
+    ScriptedRun r = runWith("45\n12.5\n90\n10\n1\nn");
     ASSERT_GE(r.host.keyScreens().size(), 2u);
     EXPECT_EQ(r.host.keyScreens()[1],
               screenText({title, "", "", blanks(9) + "DATI", "",
@@ -151,7 +142,7 @@ TEST(FullRun, ResultsScreenForASouthWall) {
 }
 
 TEST(FullRun, NegativeLatitudeWidensTheEcho) {
-    Run r = runWith("-33.75\n151.2\n90\n10\n10\nn");
+    ScriptedRun r = runWith("-33.75\n151.2\n90\n10\n10\nn");
     const std::string screen = r.host.keyScreens()[1];
     EXPECT_NE(screen.find("\n       LATITUDINE (X) = -33.75        LONGITUDINE (X) =  151.2\n"), std::string::npos)
         << screen;
@@ -160,7 +151,7 @@ TEST(FullRun, NegativeLatitudeWidensTheEcho) {
 
 TEST(FullRun, OnlyTheLowerCaseNSkipsThePicture) {
     for (std::string answer : {"n", "N", "s", "\x03"}) {
-        Run r = runWith("45\n12\n90\n10\n1\n" + answer);
+        ScriptedRun r = runWith("45\n12\n90\n10\n1\n" + answer);
         bool pictureShown = false;
         for (const auto& p : r.host.shownPictures) pictureShown = pictureShown || p.has_value();
         EXPECT_EQ(pictureShown, answer != "n") << "answer code " << int(answer[0]);
@@ -168,7 +159,7 @@ TEST(FullRun, OnlyTheLowerCaseNSkipsThePicture) {
 }
 
 TEST(FullRun, NormalEndClearsTheScreen) {
-    Run r = runWith("45\n12.5\n90\n10\n1\nn  ");
+    ScriptedRun r = runWith("45\n12.5\n90\n10\n1\nn  ");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.host.keyScreens().size(), 3u);
     EXPECT_EQ(r.host.finalSnapshot(), "");

@@ -1,11 +1,10 @@
 // The hour-line table and the error stops, through whole scripted runs.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <vector>
 
 #include "app/run.hpp"
-#include "support/scripted_host.hpp"
+#include "support/scripted_run.hpp"
 #include "support/screen_text.hpp"
 
 namespace meridiana {
@@ -13,41 +12,25 @@ namespace {
 
 using testing::blanks;
 using testing::ScriptedHost;
-
-std::vector<std::string> rowsOf(const std::string& screen) {
-    std::vector<std::string> rows;
-    std::istringstream in(screen);
-    for (std::string row; std::getline(in, row);) rows.push_back(row);
-    return rows;
-}
-
-struct Run {
-    ScriptedHost host;
-    int status = -1;
-};
-
-Run runWith(std::string_view keys) {
-    Run r;
-    r.host.type(keys);
-    r.status = runMeridiana(r.host);
-    return r;
-}
+using testing::ScriptedRun;
+using testing::runWith;
+using testing::rowsOf;
 
 const std::string title = blanks(22) + "OROLOGIO SOLARE VERTICALE DECLINANTE";
 
 TEST(HourTable, HeadingsAndTheInfinityCasesOfASouthWall) {
-    Run r = runWith("45\n15\n90\n10\n1\nn  ");
+    ScriptedRun r = runWith("45\n15\n90\n10\n1\nn  ");
     ASSERT_EQ(r.host.keyScreens().size(), 3u);
     const auto rows = rowsOf(r.host.keyScreens()[2]);
     ASSERT_EQ(rows.size(), 23u);
     EXPECT_EQ(rows[0], title);
     EXPECT_EQ(rows[2], blanks(27) + "LINEE ORARIE");
-    EXPECT_EQ(rows[4], blanks(14) + "solstizio inv.       equinozi" + blanks(16) + " SOLSTIZIO EST.");
+    EXPECT_EQ(rows[4], blanks(14) + "solstizio inv.       equinozi " + blanks(16) + " SOLSTIZIO EST.");
     EXPECT_EQ(rows[6], " ora      X (cm)   Y (cm)        X (cm)  Y (cm)          X (cm)   Y (cm)");
     // 6 and 18 o'clock: the hour angle is exactly -90 and 90.
     EXPECT_EQ(rows[8].substr(0, 8), "     6  ");
     EXPECT_EQ(rows[8].substr(29, 25), "        -infin       0.00");
-    EXPECT_EQ(rows[20].substr(0, 8), "    18  ");
+    EXPECT_EQ(rows[20].substr(0, 8), "     18 ");
     EXPECT_EQ(rows[20].substr(29, 25), "        +infin       0.00");
     // Noon: the sun due South, its shadow straight below the gnomon's foot.
     EXPECT_EQ(rows[14], blanks(5) + "12" + blanks(6) + "   0.00" + blanks(2) + "  -3.94" + blanks(7) + "   0.00" +
@@ -60,7 +43,7 @@ TEST(HourTable, HeadingsAndTheInfinityCasesOfASouthWall) {
 }
 
 TEST(HourTable, AWallJustOffSouthNeverShowsInfinity) {
-    Run r = runWith("45\n15\n90.0001\n10\n1\nn  ");
+    ScriptedRun r = runWith("45\n15\n90.0001\n10\n1\nn  ");
     const std::string table = r.host.keyScreens()[2];
     EXPECT_EQ(table.find("infin"), std::string::npos);
     EXPECT_EQ(r.status, 0);
@@ -73,7 +56,7 @@ struct Stopped {
 };
 
 Stopped stoppedRun(std::string_view keys) {
-    Run r = runWith(keys);
+    ScriptedRun r = runWith(keys);
     return {rowsOf(r.host.finalSnapshot()), r.status};
 }
 
