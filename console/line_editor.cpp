@@ -33,9 +33,10 @@ public:
 
     std::string run() {
         for (;;) {
-            const EditAction action = editAction(nextKey());
+            const Key key = nextKey();
+            const EditAction action = editAction(key);
             if (endsInsertMode(action)) insertMode_ = false;
-            if (act(action)) return lineBuffer_;
+            if (act(action, key.code)) return lineBuffer_;
         }
     }
 
@@ -49,7 +50,6 @@ private:
         screen_.setCursorShape(insertMode_ ? CursorShape::Block : CursorShape::Underline);
         const Key key = console_.waitKey(WaitKind::Entry);
         screen_.setCursorShape(CursorShape::Hidden);
-        key_ = key;
         return key;
     }
 
@@ -134,10 +134,10 @@ private:
     }
 
     // Acts on one key; true when the entry is over.
-    bool act(EditAction action) {
+    bool act(EditAction action, std::uint8_t code) {
         const std::size_t length = lineBuffer_.size();
         switch (action) {
-        case EditAction::Type: type(key_.code); break;
+        case EditAction::Type: type(code); break;
         case EditAction::Enter:
             redraw(editIndex_, length);
             return true;
@@ -189,7 +189,6 @@ private:
     bool insertMode_ = false;
     int startRow_ = 1;
     int startColumn_ = 1;
-    Key key_{};
 };
 
 }  // namespace
