@@ -144,6 +144,25 @@ TEST(DialGeometry, WallOfAzimuth180GoesOn) {
     EXPECT_LT(s.radialYUnit, -3.0e6f);
 }
 
+// Just below the ends the angles in radians already lie past pi and pi / 2.
+TEST(DialGeometry, LargestSinglesBelowTheEndsBehaveLikeTheEnds) {
+    DialState wall = derived({45.0f, 12.0f, std::nextafter(180.0f, 0.0f), 10.0f, 1.0f});
+    unitRadialPoint(wall);
+    EXPECT_LT(wall.radialYUnit, -1.0e7f);  // sine about -8.74e-8
+    DialState pole = derived({std::nextafter(90.0f, 0.0f), 12.0f, 90.0f, 10.0f, 1.0f});
+    unitRadialPoint(pole);
+    EXPECT_LT(pole.radialYUnit, -1.0e6f);
+}
+
+// At the equinox six hours from noon the sun lies in the plane of a wall of
+// azimuth 90: the shadow runs off to millions of gnomon lengths, no fault.
+TEST(DialGeometry, SunInTheWallsPlaneGivesAHugeShadowX) {
+    DialState s = derived({45.0f, 15.0f, 90.0f, 10.0f, 1.0f});
+    shadowAt(s, 18.0f, 0);
+    EXPECT_EQ(s.hourAngleDeg, 90.0f);
+    EXPECT_GT(std::fabs(s.shadowX), 1.0e6f);
+}
+
 TEST(DialGeometry, AtTheMeridianTheSunStandsDueSouth) {
     DialState s = derived({45.0f, 15.0f, 90.0f, 10.0f, 1.0f});
     shadowAt(s, 12.0f, 0);
