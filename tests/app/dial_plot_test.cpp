@@ -150,6 +150,25 @@ TEST(DialPlot, SouthWallAtLatitude45) {
     EXPECT_EQ(at(picture, 0, 125), 1);
 }
 
+TEST(DialPlot, EquinoxInTheWallsPlaneIsSkipped) {
+    // Longitude 15, time zone 1: the hour angle is exactly -90 at 6 and +90 at
+    // 18 o'clock. At 18, the last clock time, the equinox point is not
+    // computed, so it still holds the one of 17:45.
+    PlotRun run;
+    runPlot(run, {45, 15, 90, 1});
+    ASSERT_FALSE(run.fault);
+    DialState quarterTo = run.dial;
+    quarterTo.clockTime = 17.75f;
+    hourAngle(quarterTo);
+    quarterTo.seasonIndex = 2;
+    seasonDeclination(quarterTo, SeasonNumbering::Plot);
+    ShadowPoint(quarterTo);
+    EXPECT_EQ(run.plot.pointX[2], quarterTo.shadowX);
+    EXPECT_EQ(run.plot.pointY[2], quarterTo.shadowY);
+    EXPECT_EQ(run.plot.offScreenFlag, 0.0f);
+    EXPECT_EQ(run.dial.clockTime, 18.25f);
+}
+
 TEST(DialPlot, StopsAtTheFirstHourLineOnTheEquator) {
     const struct {
         Site site;
