@@ -50,6 +50,7 @@ std::string rowText(const TextScreen& screen, int row) {
 struct Edited {
     std::string line;
     std::string row1;
+    std::string shownRow1;  // as shown while waiting for the last key
     int cursorColumn;
     int beeps;
 };
@@ -63,6 +64,7 @@ Edited edit(const std::vector<Step>& steps) {
     Edited out;
     out.line = editLine(console);
     out.row1 = rowText(console.screen(), 1);
+    out.shownRow1 = rowText(host.shownTexts.back(), 1);
     out.cursorColumn = console.screen().cursorColumn();
     out.beeps = host.beeps;
     return out;
@@ -114,6 +116,7 @@ TEST(LineEditor, EditingKeys) {
         const Edited out = edit(c.keys);
         EXPECT_EQ(out.line, c.line) << c.line;
         EXPECT_EQ(out.row1, c.row) << c.line;
+        EXPECT_EQ(out.shownRow1, c.row) << c.line;  // brought up to date at every change
         EXPECT_EQ(out.cursorColumn, c.cursorColumn) << c.line;
         EXPECT_EQ(out.beeps, 0) << c.line;
     }
