@@ -22,12 +22,13 @@ std::int64_t divideRoundingAway(std::int64_t a, std::int64_t b) {
 // truncated quotient and a remainder whose share is rounded on its own. That
 // split is what fixes which pixel a crossing lands on.
 //
-// The screen's own hardware did this in 16-bit registers and gave up with an
-// overflow once a quotient could pass 16 bits, which already happens for the
-// hour lines of ordinary walls, e.g. (100, 50) to (-20000, 20000). Here the
-// same quotient, remainder and rounding are taken in 64-bit integers, where no
-// 16-bit endpoint can overflow them: such lines are clipped and drawn, and
-// every line the 16-bit arithmetic could handle gets the very same pixels.
+// Taken in 16-bit integers this arithmetic has to give up with an overflow
+// once a quotient could pass 16 bits, which already happens for the hour
+// lines of ordinary walls, e.g. (100, 50) to (-20000, 20000). Here the same
+// quotient, remainder and rounding are taken in 64-bit integers, which no
+// 16-bit endpoint can overflow: such lines are clipped and drawn instead of
+// stopping the run, and every line that fits the 16-bit arithmetic gets the
+// very same pixels.
 int crossing(std::int64_t along, std::int64_t run, std::int64_t rise, std::int64_t toEdge) {
     const std::int64_t q = rise / run;  // C++ truncates towards zero
     const std::int64_t r = rise - q * run;
