@@ -1,7 +1,6 @@
 #include "app/screens.hpp"
 #include "console/number_format.hpp"
 #include "geometry/dial_geometry.hpp"
-#include "geometry/numeric.hpp"
 
 namespace meridiana {
 
@@ -47,8 +46,7 @@ void printResults(TextScreen& screen, const ProgramState& state) {
     printUsing(screen, picture, s.obliqueGnomonLength, false);
     screen.spaces(24);
     screen.printText("inclinazione (x) = ", true);
-    markPlace(Routine::ResultsScreen, 17);
-    printUsing(screen, picture, single(ext(90.0f) - s.latitude), false);
+    printUsing(screen, picture, obliqueGnomonInclination(s), false);
     screen.newLine();
     screen.spaces(7);
     screen.printText("PUNTO RADIALE : X = cm", true);
