@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# The entry screen in a real terminal (tmux), typed with the editing keys:
+# Home, End, Ctrl+Left, Ins, Del, Esc and Backspace, under the entry tmux
+# gives its panes and under xterm's (which names Home and End otherwise).
+set -euo pipefail
+binary=$(realpath "$1")
+socket="meridiana-keys-$$"
+work=$(mktemp -d)
+trap 'tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+
+screen() { tmux -L "$socket" capture-pane -p -t run | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'; }
+# Waits (boundedly) until the screen shows the text: synchronisation only.
+wait_for() {
+  for _ in $(seq 200); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.05
+  done
+  echo "the screen never showed: $1" >&2
+  screen >&2
+  exit 1
+}
+keys() { tmux -L "$socket" send-keys -t run "$@"; }
+
+# Rows 1 to 21 of the entry screen with a two-character latitude entry.
+expected_entry_screen() {
+  printf '%22s%s\n' '' 'OROLOGIO SOLARE VERTICALE DECLINANTE'
+  printf '\n'
+  printf '%23s%s\n' '' 'IMMISSIONE DEI DATI'
+  printf '\n'
+  printf '%s\n' ' NOTA: Tutte le misure angolari devono essere espresse in gradi' \
+    '       decimali. I decimali devono essere separati tramite il punto.' \
+    '      La latitudine Nord e la longitudine Est si considerano' \
+    '      positive. Mentre si considerano negative quelle opposte.'
+  printf '\n'
+  printf '%s\n' 'LATITUDINE (x) =  45       LONGITUDINE (x) = 12'
+  printf '\n'
+  printf '%s\n' "NOTA : L'azimut della parete e' l'angolo (misurato in senso orario)" \
+    '       compreso tra la direzione de  Nord e  a base della parete' \
+    '       stessa.'
+  printf '\n'
+  printf '%s\n' '       AZIMUT della PARETE (x) = 90' \
+    ' LUNGHEZZA dello GNOMONE PERPENDICOLARE (cm) = 10'
+  printf '\n'
+  printf '%s\n' "       FUSO ORARIO (per L'Italia il valore e' 1 ) = 1"
+  printf '\n'
+  printf '%s\n' 'II calcolatore e dotato di scheda grafica (s/n)'
+}
+
+run_with_term() {
+  local term=$1
+  rm -f "$work/status"
+  tmux -L "$socket" -f /dev/null new-session -d -s run -x 80 -y 25 \
+    "TERM=$term '$binary'; echo \$? > '$work/status'; sleep 600"
+  wait_for 'LATITUDINE (x) ='
+  # Latitude: x5, Home, Del -> 5; Ins, 4 -> 45 (inserted); End, Enter.
+  keys x 5 Home DC IC 4 End Enter
+  wait_for 'LONGITUDINE (x) ='
+  # Longitude: 123, Esc clears it. Esc must come alone: a key already
+  # waiting after it would make it Alt with that key.
+  keys 1 2 3
+  wait_for 'LONGITUDINE (x) = 123'
+  keys Escape
+  for _ in $(seq 200); do screen | grep -q 'LONGITUDINE (x) = *$' && break; sleep 0.05; done
+  # 1299, Backspace -> 129; Ctrl+Left to its start, End, Backspace -> 12.
+  keys 1 2 9 9 BSpace C-Left End BSpace Enter
+  wait_for 'AZIMUT della PARETE (x) ='
+  keys 9 0 Enter 1 0 Enter 1 Enter
+  wait_for 'II calcolatore e dotato di scheda grafica (s/n)'
+  if ! diff -u <(expected_entry_screen) <(screen) >"$work/diff"; then
+    echo "TERM=$term: the entry screen differs (expected, then shown):" >&2
+    cat "$work/diff" >&2
+    exit 1
+  fi
+  # Through the remaining screens to the end of the run.
+  keys n
+  wait_for '* premere un tasto per continuare a'
+  keys x
+  wait_for '* fine *'
+  keys x
+  for _ in $(seq 200); do [ -s "$work/status" ] && break; sleep 0.05; done
+  status=$(cat "$work/status" 2>/dev/null || echo none)
+  if [ "$status" != 0 ]; then
+    echo "TERM=$term: exit status $status, expected 0" >&2
+    exit 1
+  fi
+  tmux -L "$socket" kill-server
+}
+
+run_with_term screen
+run_with_term xterm-256color
+echo "editing keys: ok"
