@@ -29,7 +29,8 @@ std::vector<std::uint8_t> scalePicture(const PixelGrid& picture, int width, int 
 
 // The largest picture that fits the 80x25 cells of the text screen, at the
 // display's pixel aspect of 1:1.2 (so 320:240 overall, and circles look round).
-PictureSize fitPictureSize(int cellWidthPx, int cellHeightPx);
+// rows: how many of the 25 text rows the picture may cover.
+PictureSize fitPictureSize(int cellWidthPx, int cellHeightPx, int rows = 25);
 
 // The whole sixel sequence (DCS ... ST) of the picture scaled to size.
 std::string sixelImage(const PixelGrid& picture, PictureSize size);

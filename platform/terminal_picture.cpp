@@ -18,12 +18,15 @@ constexpr std::string_view topLeft = "\x1b[1;1H";
 
 void TerminalPicture::send(const PixelGrid& picture) {
     if (!usesPixels() || (sent_ && *sent_ == picture)) return;
-    const PictureSize size = fitPictureSize(traits_.cellWidth, traits_.cellHeight);
+    // A sixel image that reaches the last row leaves the cursor below it and
+    // scrolls the screen in xterm: keep it to the rows above the last one.
+    const bool sixel = traits_.protocol == PixelProtocol::Sixel;
+    const PictureSize size = fitPictureSize(traits_.cellWidth, traits_.cellHeight, sixel ? 24 : 25);
     std::string out = removeSequence();
     // The cursor goes back where ncurses left it, so its idea of the screen holds.
     out += saveCursor;
     out += topLeft;
-    out += traits_.protocol == PixelProtocol::Sixel ? sixelImage(picture, size) : kittyImage(picture, size);
+    out += sixel ? sixelImage(picture, size) : kittyImage(picture, size);
     out += restoreCursor;
     std::fflush(stdout);
     writeAll(STDOUT_FILENO, out);
