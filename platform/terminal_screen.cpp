@@ -10,8 +10,10 @@ namespace meridiana {
 
 namespace {
 
-constexpr short textPair = 1;  // light grey on black
-constexpr short firstPicturePair = 2;  // colours 1..3 of the picture
+// Light grey on black is made the default pair, so that the text, which is
+// all of it, needs no colour change and an update sends only its characters.
+constexpr short textPair = 0;
+constexpr short firstPicturePair = 1;  // colours 1..3 of the picture
 constexpr const char* notice = "Finestra troppo piccola: servono 80 x 25 caratteri";
 
 }  // namespace
@@ -22,7 +24,7 @@ void TerminalScreen::setUp(bool noColor, bool linuxConsole) {
     if (colours_) {
         start_color();
         brightColours_ = COLORS >= 16;
-        init_pair(textPair, COLOR_WHITE, COLOR_BLACK);
+        assume_default_colors(COLOR_WHITE, COLOR_BLACK);
         // Light cyan, light magenta, white: the bright halves of the palette.
         const short bright[] = {COLOR_CYAN, COLOR_MAGENTA, COLOR_WHITE};
         for (short i = 0; i < 3; ++i) {
