@@ -3,6 +3,8 @@
 #include <sixel.h>
 
 #include <algorithm>
+
+#include <zlib.h>
 #include <stdexcept>
 
 namespace meridiana {
@@ -101,7 +103,12 @@ std::string kittyImage(const PixelGrid& picture, PictureSize size) {
     std::vector<std::uint8_t> rgb;
     rgb.reserve(pixels.size() * 3);
     for (std::uint8_t c : pixels) rgb.insert(rgb.end(), pictureColours[c].begin(), pictureColours[c].end());
-    const std::string data = base64Encode(rgb);
+    // Mostly black, the picture deflates to a hundredth of its size: o=z.
+    std::vector<std::uint8_t> packed(compressBound(rgb.size()));
+    uLongf packedSize = packed.size();
+    if (compress2(packed.data(), &packedSize, rgb.data(), rgb.size(), Z_BEST_SPEED) != Z_OK) return out;
+    packed.resize(packedSize);
+    const std::string data = base64Encode(packed);
 
     // a=T: transmit and show at the cursor; q=2: no reply to read back;
     // C=1: the cursor stays, so the screen never scrolls under the picture.
@@ -109,7 +116,7 @@ std::string kittyImage(const PixelGrid& picture, PictureSize size) {
         const bool last = at + kittyChunk >= data.size();
         out += "\x1b_G";
         if (at == 0) {
-            out += "a=T,f=24,s=" + std::to_string(size.width) + ",v=" + std::to_string(size.height) + ",q=2,C=1,";
+            out += "a=T,f=24,o=z,s=" + std::to_string(size.width) + ",v=" + std::to_string(size.height) + ",q=2,C=1,";
         }
         out += last ? "m=0;" : "m=1;";
         out.append(data, at, kittyChunk);

@@ -1,6 +1,7 @@
 #include "platform/picture_encoding.hpp"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 #include <sixel.h>
 
 #include <algorithm>
@@ -134,10 +135,15 @@ TEST(PictureEncoding, KittyChunksDecodeBackToTheScaledPicture) {
         at = end + 2;
     }
     ASSERT_GT(controls.size(), 1u);
-    EXPECT_EQ(controls.front(), "a=T,f=24,s=640,v=480,q=2,C=1,m=1");
+    EXPECT_EQ(controls.front(), "a=T,f=24,o=z,s=640,v=480,q=2,C=1,m=1");
     for (std::size_t i = 1; i + 1 < controls.size(); ++i) EXPECT_EQ(controls[i], "m=1");
     EXPECT_EQ(controls.back(), "m=0");
-    EXPECT_TRUE(base64Decode(data) == asRgb(scalePicture(picture, size.width, size.height)));
+    const std::vector<std::uint8_t> packed = base64Decode(data);
+    std::vector<std::uint8_t> rgb(size.width * size.height * 3);
+    uLongf rgbSize = rgb.size();
+    ASSERT_EQ(uncompress(rgb.data(), &rgbSize, packed.data(), packed.size()), Z_OK);
+    EXPECT_EQ(rgbSize, rgb.size());
+    EXPECT_TRUE(rgb == asRgb(scalePicture(picture, size.width, size.height)));
 }
 
 TEST(PictureEncoding, Base64Padding) {
