@@ -2,24 +2,7 @@
 # The entry screen in a real terminal (tmux), typed with the editing keys:
 # Home, End, Ctrl+Left, Ins, Del, Esc and Backspace, under the entry tmux
 # gives its panes and under xterm's (which names Home and End otherwise).
-set -euo pipefail
-binary=$(realpath "$1")
-socket="meridiana-keys-$$"
-work=$(mktemp -d)
-trap 'tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
-
-screen() { tmux -L "$socket" capture-pane -p -t run | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'; }
-# Waits (boundedly) until the screen shows the text: synchronisation only.
-wait_for() {
-  for _ in $(seq 200); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.05
-  done
-  echo "the screen never showed: $1" >&2
-  screen >&2
-  exit 1
-}
-keys() { tmux -L "$socket" send-keys -t run "$@"; }
+source "$(dirname "$0")/lib/tmux.sh" "$1"
 
 # Rows 1 to 21 of the entry screen with a two-character latitude entry.
 expected_entry_screen() {
@@ -48,9 +31,7 @@ expected_entry_screen() {
 
 run_with_term() {
   local term=$1
-  rm -f "$work/status"
-  tmux -L "$socket" -f /dev/null new-session -d -s run -x 80 -y 25 \
-    "TERM=$term '$binary'; echo \$? > '$work/status'; sleep 600"
+  start "TERM=$term"
   wait_for 'LATITUDINE (x) ='
   # Latitude: x5, Home, Del -> 5; Ins, 4 -> 45 (inserted); End, Enter.
   keys x 5 Home DC IC 4 End Enter
@@ -77,12 +58,7 @@ run_with_term() {
   keys x
   wait_for '* fine *'
   keys x
-  for _ in $(seq 200); do [ -s "$work/status" ] && break; sleep 0.05; done
-  status=$(cat "$work/status" 2>/dev/null || echo none)
-  if [ "$status" != 0 ]; then
-    echo "TERM=$term: exit status $status, expected 0" >&2
-    exit 1
-  fi
+  expect_status 0
   tmux -L "$socket" kill-server
 }
 

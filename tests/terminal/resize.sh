@@ -2,24 +2,8 @@
 # A terminal made smaller than 80x25 shows the notice; made large enough again
 # it shows the screen as it was, and the run goes on where it stood. Then the
 # break key ends the entry through the break stop and its closing pause.
-set -euo pipefail
-binary=$(realpath "$1")
-socket="meridiana-resize-$$"
-work=$(mktemp -d)
-trap 'tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib/tmux.sh" "$1"
 
-screen() { tmux -L "$socket" capture-pane -p -t run | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'; }
-# Waits (boundedly) until the screen shows the text: synchronisation only.
-wait_for() {
-  for _ in $(seq 200); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.05
-  done
-  echo "the screen never showed: $1" >&2
-  screen >&2
-  exit 1
-}
-keys() { tmux -L "$socket" send-keys -t run "$@"; }
 resize() { tmux -L "$socket" resize-window -t run -x "$1" -y "$2"; }
 check_screen() {
   if ! diff -u "$1" <(screen) >"$work/diff"; then
@@ -43,8 +27,7 @@ expected_entry_screen() {
   printf 'LATITUDINE (x) =  %s\n' "$1"
 }
 
-tmux -L "$socket" -f /dev/null new-session -d -s run -x 80 -y 25 \
-  "'$binary'; echo \$? > '$work/status'; sleep 600"
+start
 wait_for 'LATITUDINE (x) ='
 keys 4 5
 wait_for 'LATITUDINE (x) =  45'
@@ -71,10 +54,5 @@ wait_for 'Premere un tasto per tornare al sistema'
 } >"$work/stopped"
 check_screen "$work/stopped" 'the break stop'
 keys x
-for _ in $(seq 200); do [ -s "$work/status" ] && break; sleep 0.05; done
-status=$(cat "$work/status" 2>/dev/null || echo none)
-if [ "$status" != 130 ]; then
-  echo "exit status $status, expected 130 (the break stop)" >&2
-  exit 1
-fi
+expect_status 130
 echo "resize: ok"
