@@ -6,15 +6,7 @@ source "$(dirname "$0")/lib/tmux.sh" "$1"
 
 # Rows 1 to 21 of the entry screen with a two-character latitude entry.
 expected_entry_screen() {
-  printf '%22s%s\n' '' 'OROLOGIO SOLARE VERTICALE DECLINANTE'
-  printf '\n'
-  printf '%23s%s\n' '' 'IMMISSIONE DEI DATI'
-  printf '\n'
-  printf '%s\n' ' NOTA: Tutte le misure angolari devono essere espresse in gradi' \
-    '       decimali. I decimali devono essere separati tramite il punto.' \
-    '      La latitudine Nord e la longitudine Est si considerano' \
-    '      positive. Mentre si considerano negative quelle opposte.'
-  printf '\n'
+  entry_screen_head
   printf '%s\n' 'LATITUDINE (x) =  45       LONGITUDINE (x) = 12'
   printf '\n'
   printf '%s\n' "NOTA : L'azimut della parete e' l'angolo (misurato in senso orario)" \
@@ -47,11 +39,7 @@ run_with_term() {
   wait_for 'AZIMUT della PARETE (x) ='
   keys 9 0 Enter 1 0 Enter 1 Enter
   wait_for 'II calcolatore e dotato di scheda grafica (s/n)'
-  if ! diff -u <(expected_entry_screen) <(screen) >"$work/diff"; then
-    echo "TERM=$term: the entry screen differs (expected, then shown):" >&2
-    cat "$work/diff" >&2
-    exit 1
-  fi
+  check_screen <(expected_entry_screen) "TERM=$term: the entry screen"
   # Through the remaining screens to the end of the run.
   keys n
   wait_for '* premere un tasto per continuare a'

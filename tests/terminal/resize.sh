@@ -5,25 +5,10 @@
 source "$(dirname "$0")/lib/tmux.sh" "$1"
 
 resize() { tmux -L "$socket" resize-window -t run -x "$1" -y "$2"; }
-check_screen() {
-  if ! diff -u "$1" <(screen) >"$work/diff"; then
-    echo "$2 (expected, then shown):" >&2
-    cat "$work/diff" >&2
-    exit 1
-  fi
-}
 
 # The entry screen up to the latitude prompt, with the entry typed so far.
 expected_entry_screen() {
-  printf '%22s%s\n' '' 'OROLOGIO SOLARE VERTICALE DECLINANTE'
-  printf '\n'
-  printf '%23s%s\n' '' 'IMMISSIONE DEI DATI'
-  printf '\n'
-  printf '%s\n' ' NOTA: Tutte le misure angolari devono essere espresse in gradi' \
-    '       decimali. I decimali devono essere separati tramite il punto.' \
-    '      La latitudine Nord e la longitudine Est si considerano' \
-    '      positive. Mentre si considerano negative quelle opposte.'
-  printf '\n'
+  entry_screen_head
   printf 'LATITUDINE (x) =  %s\n' "$1"
 }
 

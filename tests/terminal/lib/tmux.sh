@@ -40,3 +40,25 @@ expect_status() {
     exit 1
   fi
 }
+
+# Rows 1 to 9 of the entry screen: the title and the notes.
+entry_screen_head() {
+  printf '%22s%s\n' '' 'OROLOGIO SOLARE VERTICALE DECLINANTE'
+  printf '\n'
+  printf '%23s%s\n' '' 'IMMISSIONE DEI DATI'
+  printf '\n'
+  printf '%s\n' ' NOTA: Tutte le misure angolari devono essere espresse in gradi' \
+    '       decimali. I decimali devono essere separati tramite il punto.' \
+    '      La latitudine Nord e la longitudine Est si considerano' \
+    '      positive. Mentre si considerano negative quelle opposte.'
+  printf '\n'
+}
+
+# Compares the screen with the expected file; $2 names the screen in the failure.
+check_screen() {
+  if ! diff -u "$1" <(screen) >"$work/diff"; then
+    echo "$2 (expected, then shown):" >&2
+    cat "$work/diff" >&2
+    exit 1
+  fi
+}
