@@ -2,78 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <optional>
-#include <sstream>
 #include <string>
 
 #include "console/fault.hpp"
 #include "geometry/dial_geometry.hpp"
-#include "support/scripted_host.hpp"
+#include "support/plot_run.hpp"
 
 namespace meridiana {
 namespace {
 
-struct Site {
-    float latitude, longitude, wallAzimuth, timeZone;
-};
+using testing::PlotRun;
+using testing::pictureDifferences;
+using testing::runPlot;
 
-struct PlotRun {
-    testing::ScriptedHost host;
-    Console console{host};
-    DialState dial;
-    Raster raster;
-    PlotState plot;
-    std::string key;
-    std::optional<Fault> fault;
-};
-
-// The plot of a site, answered with one key, as the main routine runs it
-// right after the entry.
-void runPlot(PlotRun& run, Site site) {
-    run.dial.latitude = site.latitude;
-    run.dial.longitude = site.longitude;
-    run.dial.wallAzimuth = site.wallAzimuth;
-    run.dial.gnomonLength = 10;
-    run.dial.timeZone = site.timeZone;
-    deriveAngles(run.dial);
-    run.host.type("n");
-    try {
-        run.key = dialPlot(run.console, run.dial, run.raster, run.plot);
-    } catch (const Fault& fault) {
-        run.fault = fault;
-    }
-}
-
-// A picture from its run-length list: "y x length colour" per run of
-// non-black pixels, '#' lines being comments.
 PixelGrid goldenPicture(const std::string& name) {
-    std::ifstream in(std::string(MERIDIANA_TEST_DATA) + "/plot/" + name + ".rle");
-    EXPECT_TRUE(in) << name;
-    PixelGrid picture{};
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        int y, x, length, colour;
-        fields >> y >> x >> length >> colour;
-        for (int i = 0; i < length; ++i) picture[y * pictureWidth + x + i] = static_cast<std::uint8_t>(colour);
-    }
-    return picture;
-}
-
-// The first few pixels that differ, for a readable failure.
-std::string differences(const PixelGrid& got, const PixelGrid& want) {
-    std::ostringstream out;
-    int shown = 0, total = 0;
-    for (int i = 0; i < pictureWidth * pictureHeight; ++i) {
-        if (got[i] == want[i]) continue;
-        if (shown++ < 8) out << " (" << i % pictureWidth << "," << i / pictureWidth << ") " << int(got[i]) << " not "
-                             << int(want[i]) << ";";
-        ++total;
-    }
-    out << " " << total << " pixels differ";
-    return out.str();
+    return testing::pictureFromFile(std::string(MERIDIANA_TEST_DATA) + "/plot/" + name + ".rle");
 }
 
 int at(const PixelGrid& picture, int x, int y) { return picture[y * pictureWidth + x]; }
@@ -88,7 +31,7 @@ PixelGrid frameOnly() {
 TEST(DialPlot, GoldenPictures) {
     const struct {
         const char* golden;
-        Site site;
+        testing::PlotSite site;
     } cases[] = {
         {"south_wall", {45, 12, 90, 1}},
         {"south_east_wall", {45, 12, 45, 1}},
@@ -104,7 +47,7 @@ TEST(DialPlot, GoldenPictures) {
         ASSERT_TRUE(run.host.shownPictures[0]) << c.golden;
         const PixelGrid& shown = *run.host.shownPictures[0];
         const PixelGrid want = goldenPicture(c.golden);
-        EXPECT_TRUE(shown == want) << c.golden << differences(shown, want);
+        EXPECT_TRUE(shown == want) << c.golden << pictureDifferences(shown, want);
         EXPECT_EQ(run.host.beeps, 1) << c.golden;
         EXPECT_EQ(run.key, "n") << c.golden;
         EXPECT_FALSE(run.raster.shown()) << c.golden;
@@ -171,7 +114,7 @@ TEST(DialPlot, EquinoxInTheWallsPlaneIsSkipped) {
 
 TEST(DialPlot, StopsAtTheFirstHourLineOnTheEquator) {
     const struct {
-        Site site;
+        testing::PlotSite site;
         int errorNumber;
     } cases[] = {
         {{0, 12, 60, 1}, divisionByZero},  // radialYUnit is 0
@@ -196,7 +139,7 @@ TEST(DialPlot, StopsAtTheFirstHourLineOnTheEquator) {
     PlotRun run;
     runPlot(run, {0, 12, 60, 1});
     const PixelGrid want = goldenPicture("equator_stop");
-    EXPECT_TRUE(run.raster.pixels() == want) << differences(run.raster.pixels(), want);
+    EXPECT_TRUE(run.raster.pixels() == want) << pictureDifferences(run.raster.pixels(), want);
 }
 
 TEST(DialPlot, WallAzimuthZeroStopsRightAfterTheFrame) {
@@ -207,7 +150,7 @@ TEST(DialPlot, WallAzimuthZeroStopsRightAfterTheFrame) {
     EXPECT_EQ(run.fault->where.routine, static_cast<std::uint16_t>(Routine::UnitRadialPoint));
     EXPECT_EQ(run.fault->where.step, 1);
     EXPECT_TRUE(run.console.graphicsShown());
-    EXPECT_TRUE(run.raster.pixels() == frameOnly()) << differences(run.raster.pixels(), frameOnly());
+    EXPECT_TRUE(run.raster.pixels() == frameOnly()) << pictureDifferences(run.raster.pixels(), frameOnly());
 }
 
 }  // namespace
