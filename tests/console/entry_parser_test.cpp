@@ -82,6 +82,36 @@ TEST(ParseEntry, Accepted) {
         // Digits past the 18th still count in the magnitude.
         {"1000000000000000000000", bits(1e21f)},
         {"1234567890123456789999e-4", bits(123456789012345678.0f)},
+        // Blanks anywhere in a decimal number, the exponent's sign and digits included.
+        {"1 2 . 5 e 1", bits(125.0f)},
+        {"+ 1 e + 2", bits(100.0f)},
+        {"- .5", bits(-0.5f)},
+        {"1 D 2", bits(100.0f)},
+        {"1d-2", bits(0.01f)},
+        {"1.e2", bits(100.0f)},
+        {"1e+", bits(1.0f)},
+        {"1e0000038", bits(1e38f)},
+        {"0e99", bits(0.0f)},  // no significant digit: no overflow either
+        {"0.01e40", bits(1e38f)},
+        {"3.40282356e38", bits(3.4028235e38f)},  // below the halfway point to 2^128
+        {"-3.4028235e38", bits(-3.4028235e38f)},
+        // The 19th and 20th digits only count in the magnitude, even before the point.
+        {"16777217000000000001e-12", bits(16777216.0f)},
+        {"9999999999999999999", bits(1e19f)},
+        {"0000000000000000000001.5", bits(1.5f)},
+        // Marks on numbers without digits, and after blanks.
+        {"%", bits(0.0f)},
+        {"!", bits(0.0f)},
+        {"4 5 %", bits(45.0f)},
+        {"-2147483648&", bits(-2147483648.0f)},
+        // Ampersand integers: E is a hexadecimal digit there, never an exponent.
+        {"&H1E3", bits(483.0f)},
+        {"&HFF&", bits(255.0f)},
+        {"&h7fffffff", bits(2147483648.0f)},
+        {"&o177777", bits(-1.0f)},
+        {"&200000", bits(65536.0f)},
+        {"&37777777777", bits(-1.0f)},
+        {"&O", bits(0.0f)},
     };
     for (const auto& c : cases) {
         const ParsedEntry parsed = parseEntry(c.text);
@@ -130,6 +160,22 @@ TEST(ParseEntry, Refused) {
         {"&H10000%", mismatch},
         {"1e39%", mismatch},
         {"45.5%x", mismatch},
+        {"& H1F", ""},
+        {"-&H1F", ""},
+        {"&O8", ""},
+        {"&H1F.5", ""},
+        {"45!%", ""},  // one mark only
+        {"45%!", ""},
+        {"45%x", ""},
+        {"\xff" "5", ""},  // code 255 shows as a blank but is none
+        {"5\xff", ""},
+        {"1 e 3 9", overflow},
+        {"1E39!", overflow},
+        {"&HFFFFFFFFF", overflow},
+        {"&40000000000", overflow},
+        {"-2147483649&", mismatch},
+        {"32767.%", mismatch},
+        {"1d2%", mismatch},
     };
     for (const auto& c : cases) {
         const ParsedEntry parsed = parseEntry(c.text);

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -242,7 +245,10 @@ private:
 std::vector<Key> randomKeys(std::mt19937& random) {
     const Key editing[] = {left,  right,       home,    end,      wordLeft, wordRight, deleteToEnd, esc,
                            tab,   ins,         del,     backspace, ctrl('J'), ctrl('T'), up,          f1,
-                           ctrl('A'), Key::character(29), ctrl('K'), ctrl('U'), ctrl('R'), ctrl('H')};
+                           ctrl('A'), ctrl('Z'), ctrl('K'), ctrl('N'), ctrl('B'), ctrl('F'), ctrl('E'),
+                           ctrl('U'), ctrl('R'), ctrl('H'), ctrl('I'), ctrl('G'), Key::character(28),
+                           Key::character(29), Key::character(30), Key::character(0), Key::character(0xE9),
+                           Key::special(KeyKind::Alt, 'x'), Key::special(KeyKind::PageDown)};
     const char typed[] = {'1', '2', 'a', 'Z', ' ', '.', ',', '-'};
     std::vector<Key> keys;
     const int count = std::uniform_int_distribution<int>(1, 150)(random);
@@ -489,6 +495,65 @@ TEST(EntryReview, RefusalsNearTheBottom) {
         EXPECT_EQ(rows(screen, c.firstRow, 25), c.rows) << c.what;
         EXPECT_EQ(screen.cursorRow(), c.cursorRow) << c.what;
         EXPECT_EQ(screen.cursorColumn(), c.cursorColumn) << c.what;
+    }
+}
+
+
+// ---- The parser against the C library's conversion ----
+
+// Decimal numbers of at most 18 digits, made from the grammar with blanks
+// strewn anywhere inside, read as the same number written plainly.
+TEST(EntryReview, DecimalNumbersReadAsTheirPlainForm) {
+    std::mt19937 random(5);
+    const auto chance = [&](int percent) { return static_cast<int>(random() % 100) < percent; };
+    const auto someDigits = [&](int most) {
+        std::string out(random() % (most + 1), '0');
+        for (char& c : out) c = static_cast<char>('0' + random() % 10);
+        return out;
+    };
+    for (int n = 0; n < 20000; ++n) {
+        const char sign = chance(30) ? '-' : chance(15) ? '+' : 0;
+        const std::string whole = someDigits(10);
+        const bool point = chance(50);
+        const std::string fraction = point ? someDigits(18 - static_cast<int>(whole.size())) : "";
+        const bool exponent = chance(50);
+        const char expLetter = "EeDd"[random() % 4];
+        const char expSign = chance(30) ? '-' : chance(15) ? '+' : 0;
+        const std::string expDigits = exponent ? someDigits(3) : "";
+        const char mark = chance(20) ? "!#"[random() % 2] : 0;
+
+        std::string plain;
+        if (sign) plain += sign;
+        plain += whole;
+        if (point) plain += '.' + fraction;
+        if (exponent) plain += std::string(1, expLetter) + (expSign ? std::string(1, expSign) : "") + expDigits;
+        if (mark) plain += mark;
+        std::string typed;
+        for (char c : plain) {
+            while (chance(15)) typed += ' ';
+            typed += c;
+        }
+        while (chance(30)) typed += ' ';
+
+        // The same number as the C library reads it; no digit at all is 0.
+        const std::string canonical = std::string(sign == '-' ? "-" : "") + (whole.empty() ? "0" : whole) + "." +
+                                      (fraction.empty() ? "0" : fraction) + "e" + (expSign == '-' ? "-" : "") +
+                                      (expDigits.empty() ? "0" : expDigits);
+        const bool anyDigit = !whole.empty() || !fraction.empty();
+        const double exact = anyDigit ? std::strtod(canonical.c_str(), nullptr) : 0.0;
+        const float single = static_cast<float>(exact);
+
+        const ParsedEntry parsed = parseEntry(typed);
+        if (std::isinf(single)) {
+            ASSERT_FALSE(parsed.value.has_value()) << '"' << typed << '"';
+            ASSERT_EQ(parsed.message, "Overflow") << '"' << typed << '"';
+        } else {
+            ASSERT_TRUE(parsed.value.has_value()) << '"' << typed << "\" refused: " << parsed.message;
+            // The entry knows no negative zero.
+            const float expected = single == 0.0f ? 0.0f : single;
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(*parsed.value), std::bit_cast<std::uint32_t>(expected))
+                << '"' << typed << "\" gave " << *parsed.value << ", expected " << expected;
+        }
     }
 }
 
