@@ -388,6 +388,10 @@ TEST(EntryReview, EditingAcrossTheScroll) {
         {"Ctrl+End at the turn leaves the next row blank",
          keysOf({digits(90), home, right, right, right, deleteToEnd, enter}), digits(3),
          {"", "marked", "P>" + digits(3), "", ""}, 23, 6},
+        // Position 76 is column 79 of the screen: the Tab goes by the text, 4 blanks, not 2.
+        {"Tab at the turn counts from the start of the entry",
+         keysOf({digits(76), tab, "x", enter}), digits(76) + "    x",
+         {"", "marked", "P>" + digits(76), "  x", ""}, 24, 4},
         {"Home and End across the turn",
          keysOf({digits(85), home, "X", end, "Y", enter}), "X" + digits(85).substr(1) + "Y",
          {"", "marked", "P>X" + digits(85).substr(1, 77), digits(85).substr(78) + "Y", ""}, 24, 9},
