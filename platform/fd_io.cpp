@@ -30,4 +30,10 @@ int FdByteSource::peek() {
     return at_ < length_ ? buffer_[at_] : -1;
 }
 
+void FdByteSource::dropWaitingLine() {
+    while (at_ < length_) {
+        if (buffer_[at_++] == '\n') return;
+    }
+}
+
 }  // namespace meridiana

@@ -19,6 +19,11 @@ public:
     int peek() override;
     void advance() override { ++at_; }
     bool failed() const { return failed_; }  // the end came from a read error
+    // Whether bytes already read are waiting, so that peek() will not block.
+    bool hasWaitingBytes() const { return at_ < length_; }
+    // Drops the waiting bytes up to and including the next line feed, without
+    // reading more: the rest of a line typed on a terminal in line mode.
+    void dropWaitingLine();
 
 private:
     int fd_;

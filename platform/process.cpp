@@ -27,15 +27,17 @@ int runOn(Host& host) {
 }  // namespace
 
 int runProgram() {
+    const bool console = ::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO);
     std::unique_ptr<TerminalHost> terminal;
-    if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO)) terminal = TerminalHost::open();
+    if (console) terminal = TerminalHost::open();
     try {
         if (terminal) {
             const int status = runOn(*terminal);
             terminal->restore();
             return status;
         }
-        PlainHost plain(STDIN_FILENO, STDOUT_FILENO);
+        // A terminal that ncurses cannot drive gets the screens as lines.
+        PlainHost plain(STDIN_FILENO, STDOUT_FILENO, console);
         return runOn(plain);
     } catch (const std::exception& e) {
         // The terminal first, so the message lands on the user's own screen.

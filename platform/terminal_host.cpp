@@ -13,6 +13,7 @@
 #include "graphics/braille.hpp"
 #include "platform/fd_io.hpp"
 #include "platform/terminal_restore.hpp"
+#include "platform/terminal_type.hpp"
 
 namespace meridiana {
 
@@ -45,29 +46,29 @@ bool environmentSet(const char* name) {
 }  // namespace
 
 std::unique_ptr<TerminalHost> TerminalHost::open() {
+    const std::optional<std::string> type = drivableTerminalType(std::getenv("TERM"), STDOUT_FILENO);
+    if (!type) return nullptr;
     saveTerminalModes(STDIN_FILENO);
     // Asked before ncurses reads the keyboard, so the replies are not keys.
     const TerminalTraits traits = probeTerminal(STDIN_FILENO, STDOUT_FILENO);
     useUtf8Characters();
     // In place before ncurses starts, which then leaves these signals to us.
     installRestoreHandlers();
-    if (newterm(nullptr, stdout, stdin) == nullptr) {
+    if (newterm(type->c_str(), stdout, stdin) == nullptr) {
         disarmRestore();
         return nullptr;
     }
     std::unique_ptr<TerminalHost> host(new TerminalHost(traits));
-    host->setUp();
+    host->setUp(*type == "linux");
     return host;
 }
 
-void TerminalHost::setUp() {
+void TerminalHost::setUp(bool linuxConsole) {
     // Raw: Ctrl+C, Ctrl+S, Ctrl+Q and Ctrl+Z are keys, not signals or flow control.
     raw();
     noecho();
     nonl();  // Enter is carriage return, Ctrl+J line feed
     set_escdelay(escapeDelayMs);
-    const char* term = std::getenv("TERM");
-    const bool linuxConsole = term != nullptr && std::string_view(term) == "linux";
     keys_.setUp();
     screen_.setUp(environmentSet("NO_COLOR"), linuxConsole);
     std::fflush(stdout);

@@ -21,7 +21,8 @@ inline constexpr int terminalLostExitStatus = 129;
 class TerminalHost final : public Host {
 public:
     // Takes the terminal on standard input and output, with the restoring
-    // signal handlers in place; null when ncurses cannot drive it.
+    // signal handlers in place; null when ncurses cannot drive it (no
+    // description of the terminal, or one that cannot place the cursor).
     static std::unique_ptr<TerminalHost> open();
     ~TerminalHost() override { restore(); }
 
@@ -36,7 +37,8 @@ public:
 
 private:
     explicit TerminalHost(TerminalTraits traits) : picture_(traits) {}
-    void setUp();
+    // linuxConsole: the cursor's shape takes the linux console's sequences.
+    void setUp(bool linuxConsole);
     void render();
 
     TerminalScreen screen_;

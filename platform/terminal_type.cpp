@@ -1,0 +1,38 @@
+#include "platform/terminal_type.hpp"
+
+#include <curses.h>
+#include <term.h>
+
+namespace meridiana {
+
+namespace {
+
+constexpr const char* fallbackType = "vt220";
+
+enum class Description { Missing, Drivable, LinesOnly };
+
+Description lookUp(const char* name, int fd) {
+    int error = 0;
+    if (setupterm(name, fd, &error) != OK) return Description::Missing;
+    const char* placeCursor = tigetstr(const_cast<char*>("cup"));
+    const bool placesCursor = placeCursor != nullptr && placeCursor != reinterpret_cast<char*>(-1);
+    const bool hardCopy = tigetflag(const_cast<char*>("hc")) > 0;
+    del_curterm(cur_term);
+    return placesCursor && !hardCopy ? Description::Drivable : Description::LinesOnly;
+}
+
+}  // namespace
+
+std::optional<std::string> drivableTerminalType(const char* term, int fd) {
+    if (term != nullptr && *term != '\0') {
+        switch (lookUp(term, fd)) {
+        case Description::Drivable: return std::string(term);
+        case Description::LinesOnly: return std::nullopt;
+        case Description::Missing: break;
+        }
+    }
+    if (lookUp(fallbackType, fd) == Description::Drivable) return std::string(fallbackType);
+    return std::nullopt;
+}
+
+}  // namespace meridiana
