@@ -4,21 +4,7 @@
 # writes it for the same keys, and the run must end with status 0.
 source "$(dirname "$0")/lib/tmux.sh" "$1"
 
-# The plain host's screens for the same run, one file per awaited screen.
-printf '45\n12\n90\n10\n1\nsxxx' | "$binary" >"$work/plain"
-awk -v dir="$work" 'BEGIN { n = 1 } /^\f$/ { n++; next } { print > (dir "/expected." n) }' "$work/plain"
-
-# Waits (boundedly) until the terminal shows the expected screen: synchronisation only.
-expect_screen() {
-  for _ in $(seq 200); do
-    screen | sed -e 's/ *$//' >"$work/shown"
-    cmp -s "$work/shown" "$work/expected.$1" && return 0
-    sleep 0.05
-  done
-  echo "screen $1 differs (expected, then shown):" >&2
-  diff -u "$work/expected.$1" "$work/shown" >&2 || true
-  exit 1
-}
+plain_screens '45\n12\n90\n10\n1\nsxxx'
 
 start TERM=xterm-256color
 wait_for 'LATITUDINE (x) ='

@@ -3,42 +3,125 @@
 # never a timed assertion). Source it with the binary's path as $1.
 set -euo pipefail
 binary=$(realpath "$1")
-socket="meridiana-$(basename "$0" .sh)-$$"
+script_name=$(basename "$0" .sh)
+# Every start gets a server of its own: a server just told to go may still
+# take a new session on its socket, and then vanish under it.
+servers=0
+socket="meridiana-$script_name-$$-0"
 work=$(mktemp -d)
-trap 'tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'stop; rm -rf "$work"' EXIT
+
+tmx() { tmux -L "$socket" "$@"; }
+stop() { tmx kill-server 2>/dev/null || true; }
 
 # The pane's text, trailing blank rows left out.
-screen() { tmux -L "$socket" capture-pane -p -t run | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'; }
-keys() { tmux -L "$socket" send-keys -t run "$@"; }
+screen() { tmx capture-pane -p -t run | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'; }
+keys() { tmx send-keys -t run "$@"; }
+row() { screen | sed -n "$1p"; }
+resize() { tmx resize-window -t run -x "$1" -y "$2"; }
+
+# Runs the shell command in a fresh server's pane, kept open afterwards.
+launch() {
+  stop
+  servers=$((servers + 1))
+  socket="meridiana-$script_name-$$-$servers"
+  rm -f "$work/status"
+  tmx -f /dev/null new-session -d -s run -x 80 -y 25 "$1; sleep 600"
+}
 
 # Starts the program with the environment given (e.g. TERM=xterm); its exit
 # status lands in $work/status.
-start() {
-  rm -f "$work/status"
-  tmux -L "$socket" -f /dev/null new-session -d -s run -x 80 -y 25 \
-    "$* '$binary'; echo \$? > '$work/status'; sleep 600"
+start() { launch "$* '$binary'; echo \$? > '$work/status'"; }
+
+# Everything the program writes from now on, byte for byte, in $work/output.
+record_output() {
+  tmx pipe-pane -t run  # closes the pipe of an earlier call
+  : >"$work/output"
+  tmx pipe-pane -t run "cat >> '$work/output'"
 }
 
-# Waits until the screen shows the text.
-wait_for() {
+# The process id of the program: the child of the pane's shell.
+program_pid() {
+  local pid=""
   for _ in $(seq 200); do
-    screen | grep -qF -- "$1" && return 0
+    pid=$(ps -o pid= --ppid "$(tmx display -p -t run '#{pane_pid}')" | head -n 1 | tr -d ' ')
+    [ -n "$pid" ] && break
     sleep 0.05
   done
-  echo "the screen never showed: $1" >&2
+  echo "$pid"
+}
+
+# Waits until the command succeeds; $1 says what was awaited.
+wait_until() {
+  local what=$1
+  shift
+  for _ in $(seq 400); do
+    "$@" && return 0
+    sleep 0.025
+  done
+  echo "never came: $what" >&2
   screen >&2
   exit 1
 }
 
+shows() { screen | grep -qF -- "$1"; }
+row_is() { [ "$(row "$1")" = "$2" ]; }
+# Waits until the screen shows the text.
+wait_for() { wait_until "the screen showing: $1" shows "$1"; }
+# Waits until row $1 is exactly $2.
+wait_row() { wait_until "row $1 reading '$2'" row_is "$1" "$2"; }
+
 # Waits for the run to end and checks its exit status.
 expect_status() {
-  for _ in $(seq 200); do [ -s "$work/status" ] && break; sleep 0.05; done
+  for _ in $(seq 400); do [ -s "$work/status" ] && break; sleep 0.025; done
   local status
   status=$(cat "$work/status" 2>/dev/null || echo none)
   if [ "$status" != "$1" ]; then
     echo "exit status $status, expected $1" >&2
     exit 1
   fi
+}
+
+# The waiting program sleeps: every one of many looks finds it asleep and,
+# where the system shows it, inside a read of standard input, not a timed
+# wait or a loop.
+expect_blocked() {
+  local pid=$1 state call
+  blocked() {
+    state=$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null) || return 1
+    [ "$state" = S ] || return 1
+    call=$(cut -d ' ' -f 1,2 "/proc/$pid/syscall" 2>/dev/null) || return 0
+    [ "$call" = "0 0x0" ]  # read(0, ...)
+  }
+  wait_until "the program waiting in a read" blocked
+  for _ in $(seq 20); do
+    if ! blocked; then
+      echo "$2: the program is not blocked in a read (state $state, call ${call:-unknown})" >&2
+      exit 1
+    fi
+  done
+}
+
+# The plain host's screens for the keys (printf text), one file per
+# awaited screen: $work/expected.1, $work/expected.2 ...
+plain_screens() {
+  rm -f "$work"/expected.*
+  printf "$1" | "$binary" >"$work/plain" || true  # an error stop ends with status 1
+  awk -v dir="$work" 'BEGIN { n = 1 } /^\f$/ { n++; next } { print > (dir "/expected." n) }' "$work/plain"
+}
+
+# Waits (boundedly) until the terminal shows the plain host's screen $1, blanks
+# at the row ends left out: synchronisation only.
+expect_screen() {
+  local shown="$work/shown"
+  for _ in $(seq 400); do
+    screen | sed -e 's/ *$//' >"$shown"
+    cmp -s "$shown" "$work/expected.$1" && return 0
+    sleep 0.025
+  done
+  echo "${2:-screen $1} differs (expected, then shown):" >&2
+  diff -u "$work/expected.$1" "$shown" >&2 || true
+  exit 1
 }
 
 # Rows 1 to 9 of the entry screen: the title and the notes.
