@@ -7,12 +7,12 @@ namespace meridiana {
 
 namespace {
 
-constexpr wint_t escape = 0x1B;
+constexpr int escape = 0x1B;
 constexpr Key otherKey = Key::special(KeyKind::OtherSpecial);
 
 bool isValidString(const char* s) { return s != nullptr && s != reinterpret_cast<char*>(-1) && *s != '\0'; }
 
-bool isLetterOrDigit(wint_t c) {
+bool isLetterOrDigit(int c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
@@ -66,27 +66,36 @@ Key keyForCoreCode(int code) {
 
 }  // namespace
 
-// The items already waiting after an ESC, as bytes for the decoder: only
-// plain ASCII characters; anything else ends the sequence and stays pending.
+// The items already waiting, as bytes for the decoder: after an ESC only
+// ASCII, after the lead byte of a UTF-8 character only the bytes above it.
+// Anything else (a key code among them) ends the sequence and stays pending.
 class WaitingBytes final : public ByteSource {
 public:
-    explicit WaitingBytes(TerminalKeys& keys) : keys_(keys) {}
+    WaitingBytes(TerminalKeys& keys, int low, int lead = -1) : keys_(keys), low_(low), lead_(lead) {}
     int peek() override {
+        if (lead_ >= 0) return lead_;
         TerminalKeys::Item item{};
-        if (!keys_.waitingItem(item) || item.status != OK || item.value >= 0x80) return -1;
-        return static_cast<int>(item.value);
+        if (!keys_.waitingItem(item) || item.isCode() || item.value < low_ || item.value >= low_ + 0x80) return -1;
+        return item.value;
     }
-    void advance() override { keys_.pending_.pop_front(); }
+    void advance() override {
+        if (lead_ >= 0) {
+            lead_ = -1;  // taken from ncurses already
+        } else {
+            keys_.pending_.pop_front();
+        }
+    }
 
 private:
     TerminalKeys& keys_;
+    int low_;
+    int lead_;
 };
 
-Key keyForCharacter(wint_t c) {
+Key keyForCharacter(int c) {
     if (c == 0x7F || c == 0x08) return Key::character(8);  // Backspace, as either byte
-    if (c == 0) return otherKey;
-    if (c < 0x7F) return Key::character(static_cast<std::uint8_t>(c));
-    return keyForUnicode(static_cast<char32_t>(c));
+    if (c <= 0 || c > 0x7F) return otherKey;
+    return Key::character(static_cast<std::uint8_t>(c));
 }
 
 void TerminalKeys::setUp() {
@@ -120,10 +129,9 @@ bool TerminalKeys::readItem(Item& item, bool wait) {
     wtimeout(input_, wait ? -1 : 0);
     for (;;) {
         errno = 0;
-        wint_t value = 0;
-        const int status = wget_wch(input_, &value);
-        if (status != ERR) {
-            item = {status, value};
+        const int value = wgetch(input_);
+        if (value != ERR) {
+            item = {value};
             return true;
         }
         // A signal that was handled (a stop and continue) cuts a wait short.
@@ -152,12 +160,21 @@ KeyboardEvent TerminalKeys::next() {
         // or a read error).
         return {KeyboardEvent::Type::Closed};
     }
-    if (item.status == KEY_CODE_YES) {
+    if (item.isCode()) {
         if (item.value == KEY_RESIZE) return {KeyboardEvent::Type::Resize};
-        return {KeyboardEvent::Type::Press, keyForCode(static_cast<int>(item.value))};
+        return {KeyboardEvent::Type::Press, keyForCode(item.value)};
     }
     if (item.value == escape) return {KeyboardEvent::Type::Press, afterEscape()};
+    if (item.value >= 0x80) return {KeyboardEvent::Type::Press, afterUtf8Lead(item.value)};
     return {KeyboardEvent::Type::Press, keyForCharacter(item.value)};
+}
+
+Key TerminalKeys::afterUtf8Lead(int lead) {
+    // A character's bytes arrive together; a byte that does not belong to
+    // it (or a lead byte that is no UTF-8 at all) gives a refused key, and
+    // the bytes after it are keys of their own.
+    WaitingBytes bytes(*this, 0x80, lead);
+    return decoder_.next(bytes);
 }
 
 Key TerminalKeys::afterEscape() {
@@ -165,18 +182,20 @@ Key TerminalKeys::afterEscape() {
     // with the ESC, by a key that holds Alt or by a sequence ncurses does not know.
     Item item{};
     if (!waitingItem(item)) return Key::character(static_cast<std::uint8_t>(escape));
-    if (item.status == KEY_CODE_YES) {
+    if (item.isCode()) {
         if (item.value == KEY_RESIZE) return Key::character(static_cast<std::uint8_t>(escape));
         pending_.pop_front();
         return otherKey;  // Alt with a special key
     }
     if (item.value == '[' || item.value == 'O') {
-        WaitingBytes bytes(*this);
+        WaitingBytes bytes(*this, 0);
         return decoder_.afterEscape(bytes);
     }
     pending_.pop_front();
     if (isLetterOrDigit(item.value)) return Key::special(KeyKind::Alt, static_cast<std::uint8_t>(item.value));
-    return otherKey;  // Alt with any other key
+    // Alt with any other key; with a non-ASCII character, all of its bytes.
+    if (item.value >= 0x80) afterUtf8Lead(item.value);
+    return otherKey;
 }
 
 Key TerminalKeys::keyForCode(int code) const {

@@ -28,10 +28,13 @@ public:
     KeyboardEvent next();
     void discard();
 
-    // One ncurses input item, as wget_wch gave it.
+    // One ncurses input item, as wgetch gave it: a byte, or a key code
+    // (KEY_MIN and up). Bytes, not wide characters: ncurses' own decoding
+    // swallows the keys after a byte that is not UTF-8 and then reports an
+    // error that looks like a lost terminal.
     struct Item {
-        int status;  // OK for a character, KEY_CODE_YES for a key code
-        wint_t value;
+        int value;
+        bool isCode() const { return value >= KEY_MIN; }
     };
 
 private:
@@ -40,6 +43,7 @@ private:
     bool readItem(Item& item, bool wait);
     bool waitingItem(Item& item);  // the next item if one is already there, kept
     Key afterEscape();
+    Key afterUtf8Lead(int lead);
     Key keyForCode(int code) const;
     void learnSequence(const char* sequence, KeyKind kind);
 
@@ -50,7 +54,7 @@ private:
     KeyDecoder decoder_{false};
 };
 
-// The key of a character ncurses delivered.
-Key keyForCharacter(wint_t c);
+// The key of an ASCII byte ncurses delivered.
+Key keyForCharacter(int c);
 
 }  // namespace meridiana

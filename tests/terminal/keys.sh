@@ -5,7 +5,7 @@
 # letter typed after it shows where the cursor went. The keys that only sound
 # the bell must sound it, once each, and nothing else may. Then, once: a
 # pasted burst with characters the code page has and has not, a paste far
-# longer than an entry may be, and Ctrl+C at the plot question, which is a
+# longer than an entry may be, bytes that are no UTF-8, and Ctrl+C at the plot question, which is a
 # key like any other there and draws the dial.
 source "$(dirname "$0")/lib/tmux.sh" "$1"
 
@@ -94,6 +94,14 @@ wait_row 13 "$(digits 60)"
 [ "$(row 10)" = "$longitude$(digits 35)" ] && [ "$(row 11)" = "$(digits 80)" ] && [ "$(row 12)" = "$(digits 80)" ] ||
   { echo 'the long paste is not 255 digits' >&2; screen >&2; exit 1; }
 wait_until 'a bell for each of the 45 digits too many' eval '[ "$(bells)" = 47 ]'
+
+# Bytes that are no UTF-8 (a terminal set to another encoding, a cut
+# character, an arrow inside one): each is a refused key, and every key
+# after it still comes through.
+keys C-u 1
+keys -H ff 80 c3 41 e2 82 ed a0 80 c0 af e2
+keys End 2
+wait_row 10 "${longitude}1A2"
 
 # Ctrl+C at the plot question answers it: not n, so the dial is drawn.
 keys C-u 1 2 Enter 9 0 Enter 1 0 Enter 1 Enter
