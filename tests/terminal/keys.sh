@@ -31,8 +31,10 @@ cases=(
   # Stored as the code page's pictures, not flow control or suspension.
   '123‼x|C-s' '123◄x|C-q' '123→x|C-z'
 )
-# Each of these sounds the bell and changes nothing.
-bell_keys=(Up Down 'C-^' 'C-_' PPage NPage C-Home C-NPage M-a M-Z M-5)
+# Each of these sounds the bell and changes nothing; the second row are keys
+# the editor has no use for, which must come as one key, not as stray bytes.
+bell_keys=(Up Down 'C-^' 'C-_' PPage NPage C-Home C-NPage M-a M-Z M-5
+  S-Left C-Up M-Left S-F3 C-DC BTab M-Enter)
 letters=abcdefghijklmnopqrstuvwyz
 
 bells() { tr -cd '\a' <"$work/output" | wc -c; }
