@@ -76,6 +76,8 @@ void TerminalHost::setUp(bool linuxConsole) {
     setResetSequence(capability("sgr0") + screen_.cursorResetSequence() + std::string(altRestore) +
                      picture_.removeSequence() + capability("rmkx") + capability("cnorm") +
                      capability("rmcup"));
+    setResumeSequence(altAsEscape);
+    wrapStopHandler();
 }
 
 void TerminalHost::restore() {
@@ -126,6 +128,8 @@ void TerminalHost::render() {
     screen_.drawText(lastText_);
     const CursorShape shape = lastWait_ == WaitKind::Entry ? lastText_.cursorShape() : CursorShape::Hidden;
     screen_.update(shape, lastText_.cursorRow() - 1, std::min(lastText_.cursorColumn(), TextScreen::columns) - 1);
+    // Back from a stop, the cursor takes its shape again.
+    setResumeSequence(std::string(altAsEscape) + screen_.cursorShapeSequence());
 }
 
 Key TerminalHost::waitKey() {

@@ -18,9 +18,13 @@ struct SavedState {
     termios modes{};
     char reset[512]{};
     std::size_t resetLength = 0;
+    char resume[64]{};
+    std::size_t resumeLength = 0;
+    struct sigaction ncursesStop {};
 };
 SavedState saved;
 volatile std::sig_atomic_t armed = 0;
+volatile std::sig_atomic_t resumeArmed = 0;
 
 constexpr int endingSignals[] = {SIGTERM, SIGHUP, SIGQUIT, SIGINT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
@@ -44,7 +48,37 @@ extern "C" void onEndingSignal(int sig) {
     errno = savedErrno;
 }
 
+extern "C" void onStop(int sig) {
+    const int savedErrno = errno;
+    if (armed) writeAllRaw(STDOUT_FILENO, saved.reset, saved.resetLength);
+    // ncurses: endwin, the stop itself, and on resume its modes and a redraw.
+    saved.ncursesStop.sa_handler(sig);
+    if (armed && resumeArmed) writeAllRaw(STDOUT_FILENO, saved.resume, saved.resumeLength);
+    errno = savedErrno;
+}
+
 }  // namespace
+
+void setResumeSequence(std::string_view bytes) {
+    resumeArmed = 0;
+    saved.resumeLength = std::min(bytes.size(), sizeof saved.resume);
+    std::memcpy(saved.resume, bytes.data(), saved.resumeLength);
+    resumeArmed = 1;
+}
+
+void wrapStopHandler() {
+    struct sigaction current {};
+    if (::sigaction(SIGTSTP, nullptr, &current) != 0) return;
+    // Ignored, or left to the default: nothing of ncurses' to wrap.
+    if ((current.sa_flags & SA_SIGINFO) || current.sa_handler == SIG_IGN || current.sa_handler == SIG_DFL) return;
+    saved.ncursesStop = current;
+    struct sigaction action {};
+    action.sa_handler = onStop;
+    sigemptyset(&action.sa_mask);
+    // As ncurses has it: an interrupted read of ncurses' is not to be seen.
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTSTP, &action, nullptr);
+}
 
 void saveTerminalModes(int fd) {
     saved.fd = fd;
@@ -77,6 +111,8 @@ void restoreTerminalNow() noexcept {
 void disarmRestore() noexcept {
     armed = 0;
     for (int sig : endingSignals) std::signal(sig, SIG_DFL);
+    // ncurses' own handler would draw the screen again after a resume.
+    if (saved.ncursesStop.sa_handler != nullptr) std::signal(SIGTSTP, SIG_DFL);
 }
 
 }  // namespace meridiana

@@ -14,6 +14,12 @@ void setResetSequence(std::string_view bytes);
 // Handlers for SIGTERM, SIGHUP, SIGQUIT, SIGINT and the crash signals: put the
 // terminal back, then let the signal do what it would have done.
 void installRestoreHandlers();
+// A stop from outside (SIGTSTP; Ctrl+Z is a key): ncurses puts its part of
+// the terminal back and redraws the text on resume; before it go the reset
+// bytes, and after it these (what ncurses knows nothing of: the Alt mode,
+// the cursor's shape). Call after ncurses is up.
+void setResumeSequence(std::string_view bytes);
+void wrapStopHandler();
 // The signal path's restore, for a caller that can no longer trust ncurses.
 void restoreTerminalNow() noexcept;
 // The normal end has restored the terminal: the handlers go back to default.

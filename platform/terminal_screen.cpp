@@ -137,13 +137,16 @@ void TerminalScreen::writeCursorShape(CursorShape shape) {
     // ncurses has sent its buffer with doupdate; the shape follows it straight
     // to the terminal, since curs_set has no half-height block.
     std::fflush(stdout);
-    if (linuxConsole_) {
-        writeAll(STDOUT_FILENO, shape == CursorShape::Block ? "\x1b[?4c" : "\x1b[?2c");
-    } else {
-        writeAll(STDOUT_FILENO, shape == CursorShape::Block ? "\x1b[2 q" : "\x1b[4 q");
-    }
     terminalShape_ = shape;
     shapeKnown_ = true;
+    writeAll(STDOUT_FILENO, cursorShapeSequence());
+}
+
+std::string TerminalScreen::cursorShapeSequence() const {
+    if (!shapeKnown_) return {};
+    const bool block = terminalShape_ == CursorShape::Block;
+    if (linuxConsole_) return block ? "\x1b[?4c" : "\x1b[?2c";
+    return block ? "\x1b[2 q" : "\x1b[4 q";
 }
 
 std::string TerminalScreen::cursorResetSequence() const {

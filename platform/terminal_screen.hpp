@@ -35,6 +35,8 @@ public:
 
     // The bytes that put the cursor's shape back to the terminal's own.
     std::string cursorResetSequence() const;
+    // The bytes that set the shape last written, if one was.
+    std::string cursorShapeSequence() const;
 
 private:
     struct Shown {

@@ -5,7 +5,8 @@
 # pane, the terminal modes are those of the start (stty -a), the cursor is
 # visible, the cursor keys, keypad and alternate screen are back to normal,
 # and the cursor's shape was last set to the terminal's own. A waiting run
-# sleeps in a read at every kind of wait, and a closed terminal (the pane
+# sleeps in a read at every kind of wait; a stop (SIGTSTP) hands the
+# terminal back to the shell and takes it again on resume; a closed terminal (the pane
 # killed) ends it with status 129 instead of leaving it spinning.
 source "$(dirname "$0")/lib/tmux.sh" "$1"
 
@@ -91,6 +92,30 @@ wait_for '* fine *'
 keys x
 expect_status 0
 expect_restored 'a normal end'
+
+# A stop from outside (Ctrl+Z is a key), in a shell with job control: while
+# stopped the terminal is the shell's, back in the foreground the entry is
+# as it was, block cursor and all.
+launch "exec env -i PATH=/usr/bin:/bin TERM=xterm-256color bash --norc --noprofile -i"
+record_output
+keys "stty -a > '$work/before'; '$binary'" Enter
+wait_for 'LATITUDINE (x) ='
+keys 4 5 Home IC
+wait_until 'the block cursor' grep -aq $'\e\\[2 q' "$work/output"
+kill -TSTP "$(program_pid)"
+wait_for 'Stopped'
+keys "stty -a > '$work/after'" Enter
+expect_restored 'SIGTSTP'
+: >"$work/output"
+keys "fg; echo \$? > '$work/status'" Enter
+wait_until 'the block cursor back' grep -aq $'\e\\[2 q' "$work/output"
+wait_for 'LATITUDINE (x) =  45'
+keys 9
+wait_for 'LATITUDINE (x) =  945'
+keys C-c
+wait_for 'Premere un tasto per tornare al sistema'
+keys x
+expect_status 130
 
 # The pane goes under a run waiting in the closing pause, and under one
 # waiting in an entry. The shell ignores the hangup, so it lives to tell the
