@@ -76,6 +76,7 @@ void TerminalHost::setUp(bool linuxConsole) {
     setResetSequence(capability("sgr0") + screen_.cursorResetSequence() + std::string(altRestore) +
                      picture_.removeSequence() + capability("rmkx") + capability("cnorm") +
                      capability("rmcup"));
+    setStopSequence(screen_.cursorResetSequence() + std::string(altRestore) + picture_.removeSequence());
     setResumeSequence(altAsEscape);
     wrapStopHandler();
 }

@@ -18,12 +18,15 @@ struct SavedState {
     termios modes{};
     char reset[512]{};
     std::size_t resetLength = 0;
+    char stop[128]{};
+    std::size_t stopLength = 0;
     char resume[64]{};
     std::size_t resumeLength = 0;
     struct sigaction ncursesStop {};
 };
 SavedState saved;
 volatile std::sig_atomic_t armed = 0;
+volatile std::sig_atomic_t stopArmed = 0;
 volatile std::sig_atomic_t resumeArmed = 0;
 
 constexpr int endingSignals[] = {SIGTERM, SIGHUP, SIGQUIT, SIGINT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
@@ -50,7 +53,7 @@ extern "C" void onEndingSignal(int sig) {
 
 extern "C" void onStop(int sig) {
     const int savedErrno = errno;
-    if (armed) writeAllRaw(STDOUT_FILENO, saved.reset, saved.resetLength);
+    if (armed && stopArmed) writeAllRaw(STDOUT_FILENO, saved.stop, saved.stopLength);
     // ncurses: endwin, the stop itself, and on resume its modes and a redraw.
     saved.ncursesStop.sa_handler(sig);
     if (armed && resumeArmed) writeAllRaw(STDOUT_FILENO, saved.resume, saved.resumeLength);
@@ -58,6 +61,13 @@ extern "C" void onStop(int sig) {
 }
 
 }  // namespace
+
+void setStopSequence(std::string_view bytes) {
+    stopArmed = 0;
+    saved.stopLength = std::min(bytes.size(), sizeof saved.stop);
+    std::memcpy(saved.stop, bytes.data(), saved.stopLength);
+    stopArmed = 1;
+}
 
 void setResumeSequence(std::string_view bytes) {
     resumeArmed = 0;
@@ -75,7 +85,8 @@ void wrapStopHandler() {
     struct sigaction action {};
     action.sa_handler = onStop;
     sigemptyset(&action.sa_mask);
-    // As ncurses has it: an interrupted read of ncurses' is not to be seen.
+    // Restarted, as ncurses has it: an interrupted read leaves an error
+    // among its keys.
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGTSTP, &action, nullptr);
 }

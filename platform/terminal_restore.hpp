@@ -15,9 +15,11 @@ void setResetSequence(std::string_view bytes);
 // terminal back, then let the signal do what it would have done.
 void installRestoreHandlers();
 // A stop from outside (SIGTSTP; Ctrl+Z is a key): ncurses puts its part of
-// the terminal back and redraws the text on resume; before it go the reset
-// bytes, and after it these (what ncurses knows nothing of: the Alt mode,
-// the cursor's shape). Call after ncurses is up.
+// the terminal back and redraws the text on resume. What it knows nothing of
+// (the Alt mode, the cursor's shape, a picture) goes back with the stop
+// sequence before it and is set again with the resume sequence after it.
+// wrapStopHandler after ncurses is up.
+void setStopSequence(std::string_view bytes);
 void setResumeSequence(std::string_view bytes);
 void wrapStopHandler();
 // The signal path's restore, for a caller that can no longer trust ncurses.
