@@ -11,20 +11,16 @@ namespace meridiana {
 void PlainHost::show(const TextScreen& text, const PixelGrid* picture, WaitKind wait) {
     wait_ = wait;
     // Within an entry every key is a wait; only the single-key waits are
-    // screens a reader of the output wants to see. A user at a terminal in
-    // line mode also wants the prompt before typing a line, once per line.
-    if (wait == WaitKind::Key) {
-        writeScreen(text, picture, true);
-    } else if (lineTerminal_ && !input_.hasWaitingBytes()) {
-        writeScreen(text, picture, true);
-    }
+    // screens a reader of the output wants to see. A user at the console
+    // also wants the prompt before typing a line, once per line.
+    if (wait == WaitKind::Key || (console_ && !input_.hasWaitingBytes())) writeScreen(text, picture, true);
 }
 
 Key PlainHost::waitKey() {
     const Key key = decoder_.next(input_);
     // The terminal hands over whole lines: the key is the line's first
     // character, and the rest of the line, with its line end, goes with it.
-    if (lineTerminal_ && wait_ == WaitKind::Key && key != Key::character(13)) input_.dropWaitingLine();
+    if (lineInput_ && wait_ == WaitKind::Key && key != Key::character(13)) input_.dropWaitingLine();
     return key;
 }
 
@@ -47,8 +43,8 @@ void PlainHost::writeScreen(const TextScreen& text, const PixelGrid* picture, bo
     }
     if (out.empty() && !evenIfBlank) return;
     out += "\f\n";
-    if (lineTerminal_) {
-        // In line mode the same screen twice over is only noise.
+    if (console_) {
+        // On the console the same screen twice over is only noise.
         if (out == lastWritten_) return;
         lastWritten_ = out;
     }

@@ -3,10 +3,11 @@
 // the bytes of standard input, and each screen the run waits on is written to
 // standard output as text, followed by a line holding only a form feed.
 //
-// The same host serves a terminal that cannot place the cursor (TERM=dumb, a
-// printing terminal), in the terminal's own line mode: there the screen is
-// also written before the run waits for a typed line, so the user sees the
-// prompt, and a wait for one key takes one whole line.
+// Keys typed on a terminal in its own line mode come a line at a time: a wait
+// for one key takes one whole line. The same host serves a terminal that
+// cannot place the cursor (TERM=dumb, a printing terminal): there the screen
+// is also written before the run waits for a typed line, so the user sees
+// the prompt.
 #include <string>
 
 #include "console/host.hpp"
@@ -17,15 +18,16 @@ namespace meridiana {
 
 class PlainHost final : public Host {
 public:
-    // lineTerminal: input and output are a terminal in line mode.
-    PlainHost(int inputFd, int outputFd, bool lineTerminal = false)
-        : input_(inputFd), output_(outputFd), lineTerminal_(lineTerminal) {}
+    // lineInput: the input is a terminal in line mode. console: the output
+    // is that terminal too.
+    PlainHost(int inputFd, int outputFd, bool lineInput = false, bool console = false)
+        : input_(inputFd), output_(outputFd), lineInput_(lineInput), console_(console) {}
 
     void show(const TextScreen& text, const PixelGrid* picture, WaitKind wait) override;
     Key waitKey() override;
     void discardKeys() override;
     void beep() override {}  // a bell has no place in a text file
-    bool consoleIO() const override { return lineTerminal_; }
+    bool consoleIO() const override { return console_; }
     void finish(const TextScreen& text, const PixelGrid* picture) override;
 
 private:
@@ -34,9 +36,10 @@ private:
     FdByteSource input_;
     KeyDecoder decoder_{true};
     int output_;
-    bool lineTerminal_;
+    bool lineInput_;
+    bool console_;
     WaitKind wait_ = WaitKind::Key;
-    std::string lastWritten_;  // the last screen written, in line mode
+    std::string lastWritten_;  // the last screen written to the console
 };
 
 }  // namespace meridiana

@@ -37,7 +37,7 @@ int runProgram() {
             return status;
         }
         // A terminal that ncurses cannot drive gets the screens as lines.
-        PlainHost plain(STDIN_FILENO, STDOUT_FILENO, console);
+        PlainHost plain(STDIN_FILENO, STDOUT_FILENO, ::isatty(STDIN_FILENO) != 0, console);
         return runOn(plain);
     } catch (const std::exception& e) {
         // The terminal first, so the message lands on the user's own screen.

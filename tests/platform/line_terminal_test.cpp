@@ -31,7 +31,7 @@ FinishedRun runWithLines(const std::string& keys, bool lineTerminal) {
     std::fclose(keysFile);
     const int inputFd = ::open(in.c_str(), O_RDONLY);
     const int outputFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    PlainHost host(inputFd, outputFd, lineTerminal);
+    PlainHost host(inputFd, outputFd, lineTerminal, lineTerminal);
     int status = 0;
     try {
         status = runMeridiana(host);

@@ -59,12 +59,12 @@ wait_for '* fine *'
 keys Enter
 expect_status 0
 
-# Output to a file, keys from the terminal: the file is what the plain host
-# writes for the same keys from a pipe.
+# Output to a file, keys from the terminal a line at a time: the file is what
+# the plain host writes for the same answers from a pipe.
 printf '45\n12\n90\n10\n1\nn\n\n' | "$binary" >"$work/piped"
 launch "TERM=xterm-256color '$binary' > '$work/filed'; echo \$? > '$work/status'"
 wait_until 'the program reading the terminal' test -n "$(program_pid)"
-keys 4 5 Enter 1 2 Enter 9 0 Enter 1 0 Enter 1 Enter n Enter Enter
+keys 4 5 Enter 1 2 Enter 9 0 Enter 1 0 Enter 1 Enter n o Enter Enter Enter
 expect_status 0
 cmp "$work/piped" "$work/filed" || { echo 'output to a file differs from the plain host' >&2; exit 1; }
 
