@@ -79,9 +79,20 @@ key_table screen
 key_table tmux-256color
 key_table xterm-256color
 
+# A typed character sends only itself: whatever else goes out is control
+# (the cursor's place and the like), no text of the screen again.
+longitude="${prompt}45       LONGITUDINE (x) = "
+record_output
+keys 7
+wait_row 10 "${longitude}7"
+wait_until 'the 7 sent' grep -aq 7 "$work/output"
+text=$(sed -e $'s/\e\\[[0-9;?]*[ -/]*[@-~]//g' "$work/output" | tr -d '\000-\037')
+[ "$text" = 7 ] || { echo "typing 7 sent the text '$text'" >&2; exit 1; }
+keys BSpace
+wait_row 10 "${longitude% }"
+
 # Pasted text at the longitude prompt: é and ü are in the code page, the
 # emoji and the euro sign are not and are refused with the bell.
-longitude="${prompt}45       LONGITUDINE (x) = "
 record_output
 keys -l '1é2😀3ü€4'
 wait_row 10 "${longitude}1é23ü4"
