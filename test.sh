@@ -12,7 +12,7 @@ cmake --build build -j"$jobs"
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMERIDIANA_SANITIZE=ON >/dev/null
 cmake --build build-asan -j"$jobs"
-(cd build-asan && ctest --output-on-failure -j"$jobs" -E '^terminal\.')
+(cd build-asan && ctest --output-on-failure -j"$jobs")
 
 CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMERIDIANA_FUZZ=ON >/dev/null
 cmake --build build-fuzz -j"$jobs"
