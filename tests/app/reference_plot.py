@@ -26,7 +26,6 @@ clipped hour lines, points inside the guard but off the screen, ...).
 It needs python3-mpmath.
 """
 import os
-import re
 import sys
 from fractions import Fraction
 
@@ -85,14 +84,7 @@ SITES = [
 ]
 
 
-def routine_numbers():
-    """The routine numbers of the fault report, from the shared header."""
-    with open(os.path.join(ROOT, 'console', 'fault.hpp')) as header:
-        text = header.read()
-    return {name: int(number, 16) for name, number in re.findall(r'(\w+) = 0x([0-9A-Fa-f]+)', text)}
-
-
-ROUTINES = routine_numbers()
+ROUTINES = rg.routine_numbers()
 
 
 def typed_single(text):

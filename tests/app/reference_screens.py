@@ -15,7 +15,6 @@ writes tests/data/screens/<name>.keys (the keys of the run) and <name>.txt
 (its whole output). It needs python3-mpmath.
 """
 import os
-import re
 import sys
 from fractions import Fraction
 
@@ -61,14 +60,7 @@ MESSAGES = {5: 'Chiamata di funzione non lecita', 6: 'Overflow', 11: 'Divisione 
 TITLE = '        OROLOGIO SOLARE VERTICALE DECLINANTE'
 
 
-def routine_numbers():
-    """The routine numbers of the fault report, from the shared header."""
-    with open(os.path.join(ROOT, 'console', 'fault.hpp')) as header:
-        text = header.read()
-    return {name: int(number, 16) for name, number in re.findall(r'(\w+) = 0x([0-9A-Fa-f]+)', text)}
-
-
-ROUTINES = routine_numbers()
+ROUTINES = rg.routine_numbers()
 
 
 class Stop(Exception):

@@ -6,27 +6,16 @@
 
 #include "console/error_stop.hpp"
 #include "console/number_entry.hpp"
+#include "support/editing_keys.hpp"
 #include "support/scripted_host.hpp"
 
 namespace meridiana {
 namespace {
 
+using namespace testing;  // the editor's keys by name
+
 using testing::ScriptedHost;
 
-const Key enter = Key::character(13);
-const Key backspace = Key::character(8);
-const Key tab = Key::character(9);
-const Key esc = Key::character(27);
-const Key left = Key::special(KeyKind::Left);
-const Key right = Key::special(KeyKind::Right);
-const Key home = Key::special(KeyKind::Home);
-const Key end = Key::special(KeyKind::End);
-const Key ins = Key::special(KeyKind::Insert);
-const Key del = Key::special(KeyKind::Delete);
-const Key wordLeft = Key::special(KeyKind::CtrlLeft);
-const Key wordRight = Key::special(KeyKind::CtrlRight);
-const Key deleteToEnd = Key::special(KeyKind::CtrlEnd);
-Key ctrl(char letter) { return Key::character(static_cast<std::uint8_t>(letter - 'A' + 1)); }
 
 using Step = std::variant<std::string, Key>;
 

@@ -12,6 +12,8 @@ Faults are modelled too: (error, routine step).
 With --bits 53 it evaluates the same with double intermediates, and
 --compare lists the stored values where the two disagree.
 """
+import os
+import re
 import struct
 import sys
 from fractions import Fraction
@@ -271,6 +273,14 @@ def compare(grid):
         BITS = 64
         if results[0] != results[1]:
             print(case, results[0], results[1])
+
+
+def routine_numbers():
+    """The routine numbers of the fault report, from the shared header."""
+    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    with open(os.path.join(root, 'console', 'fault.hpp')) as header:
+        text = header.read()
+    return {name: int(number, 16) for name, number in re.findall(r'(\w+) = 0x([0-9A-Fa-f]+)', text)}
 
 
 if __name__ == '__main__':
