@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include "app/run.hpp"
-#include "console/fault.hpp"
 #include "platform/plain_host.hpp"
 #include "platform/terminal_host.hpp"
 
@@ -16,14 +15,6 @@ namespace {
 // The status of a run that ended on a fault of the program itself.
 constexpr int internalErrorExitStatus = 70;
 
-int runOn(Host& host) {
-    try {
-        return runMeridiana(host);
-    } catch (const RunStop& stop) {
-        return stop.exitStatus;
-    }
-}
-
 }  // namespace
 
 int runProgram() {
@@ -32,13 +23,13 @@ int runProgram() {
     if (console) terminal = TerminalHost::open();
     try {
         if (terminal) {
-            const int status = runOn(*terminal);
+            const int status = runMeridiana(*terminal);
             terminal->restore();
             return status;
         }
         // A terminal that ncurses cannot drive gets the screens as lines.
         PlainHost plain(STDIN_FILENO, STDOUT_FILENO, ::isatty(STDIN_FILENO) != 0, console);
-        return runOn(plain);
+        return runMeridiana(plain);
     } catch (const std::exception& e) {
         // The terminal first, so the message lands on the user's own screen.
         if (terminal) terminal->restore();
