@@ -1,0 +1,88 @@
+#pragma once
+// The full-size template of a dial as a model: polylines, marks and labels in
+// wall centimetres, each with its kind and name. The writers (SVG, CSV, PDF)
+// only turn this model into a file; every number they print is one of these.
+//
+// Frame: origin at the foot of the perpendicular gnomon, X to the right of an
+// observer facing the wall, Y up, unit the centimetre. A shadow point enters
+// as the single that the geometry stored (a float converts to double exactly);
+// points made by clipping at the area's edge are computed in double.
+#include <string>
+#include <vector>
+
+namespace meridiana {
+
+struct WallPoint {
+    double x = 0;  // cm, right of the gnomon's foot
+    double y = 0;  // cm, above the gnomon's foot
+};
+
+// The part of the wall drawn, in cm from the gnomon's foot (left < right,
+// bottom < top). Everything drawn lies inside it.
+struct WallArea {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    double width() const { return right - left; }
+    double height() const { return top - bottom; }
+};
+
+enum class LineKind {
+    HourLine,        // a whole hour
+    MinorHourLine,   // a half or quarter hour
+    Analemma,        // the mean-time curve of a clock time
+    DateLine,        // the day curve of one declination
+    Substyle,        // through the radial point and the gnomon's foot
+};
+
+// One connected, lit piece of a curve. A curve broken by the area's edge, by
+// the sun leaving the wall or by a faulting point is several pieces with the
+// same name.
+struct Polyline {
+    LineKind kind = LineKind::HourLine;
+    std::string name;  // "hour-7", "hour-7.5", "winter-solstice", ...: unique per curve
+    bool dashed = false;
+    std::vector<WallPoint> points;
+};
+
+enum class MarkKind {
+    GnomonFoot,   // drawn as a cross
+    RadialPoint,  // drawn as a small ring
+};
+
+struct Mark {
+    MarkKind kind = MarkKind::GnomonFoot;
+    WallPoint at;
+};
+
+enum class LabelKind {
+    Hour,   // beside the end of an hour line or analemma
+    Date,   // beside a date line
+    Mark,   // beside the gnomon's foot or the radial point
+};
+
+struct Label {
+    LabelKind kind = LabelKind::Hour;
+    WallPoint at;        // the text's reference point (its centre)
+    std::string text;    // UTF-8
+    double heightCm = 1;  // the text's height on the wall
+};
+
+// The title block: lines of text from its top-left corner down, in this
+// order (UTF-8), and a scale bar below them so a print can be checked.
+struct TitleBlock {
+    WallPoint topLeft;
+    double lineHeightCm = 1;
+    std::vector<std::string> lines;
+    WallPoint scaleBarStart;     // the bar's left end
+    double scaleBarLengthCm = 10;
+    std::string scaleBarNote;    // "stampare al 100%"-like words beside the bar
+};
+
+struct Drawing {
+    WallArea area;
+    std::vector<Polyline> lines;
+    std::vector<Mark> marks;
+    std::vector<Label> labels;
+    TitleBlock title;
+};
+
+}  // namespace meridiana
