@@ -29,10 +29,8 @@ Copyright: 2026 the meridiana developers
 License: Expat
  ${terms}")
 
-# A native package's changelog: one entry for the version packaged.
-if(DEFINED ENV{SOURCE_DATE_EPOCH})
-  set(ENV{SOURCE_DATE_EPOCH} "$ENV{SOURCE_DATE_EPOCH}")
-endif()
+# A native package's changelog: one entry for the version packaged, dated
+# now or, when SOURCE_DATE_EPOCH is set, by it (string(TIMESTAMP) reads it).
 string(TIMESTAMP when "%a, %d %b %Y %H:%M:%S +0000" UTC)
 file(WRITE "${doc}/changelog"
 "${CPACK_PACKAGE_NAME} (${CPACK_PACKAGE_VERSION}) unstable; urgency=medium
