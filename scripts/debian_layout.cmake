@@ -16,6 +16,8 @@ gzip_in_place("${root}/share/man/man1/meridiana.1")
 
 # The licence in Debian's machine-readable copyright format.
 file(READ "${doc}/LICENSE" licence)
+string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" _ "${licence}")
+set(holders "${CMAKE_MATCH_1}")
 string(REGEX REPLACE "^MIT License\n\nCopyright \\(c\\) [^\n]*\n\n" "" terms "${licence}")
 string(REGEX REPLACE "\n\n" "\n.\n" terms "${terms}")
 string(REGEX REPLACE "\n" "\n " terms "${terms}")
@@ -25,7 +27,7 @@ file(WRITE "${doc}/copyright"
 Upstream-Name: ${CPACK_PACKAGE_NAME}
 
 Files: *
-Copyright: 2026 the meridiana developers
+Copyright: ${holders}
 License: Expat
  ${terms}")
 
