@@ -76,8 +76,7 @@ PageTiling tilePages(const WallArea& area, const PaperLayout& layout) {
     const double columns = tilesAlong(area.width(), frameWidth), rows = tilesAlong(area.height(), frameHeight);
     const double sheets = columns * rows + (columns * rows > 1 ? 1 : 0);
     if (!(sheets <= maxSheets)) {
-        throw std::length_error("il modello richiederebbe " + std::to_string(std::lround(std::min(sheets, 1e15))) +
-                                " fogli, più dei " + std::to_string(maxSheets) + " ammessi");
+        throw std::runtime_error("il modello richiederebbe più di " + std::to_string(maxSheets) + " fogli");
     }
     tiling.columns = static_cast<int>(columns);
     tiling.rows = static_cast<int>(rows);

@@ -87,7 +87,7 @@ struct PageTiling {
 };
 
 // The sheets that cover area at true scale, centred on it. An area that fits
-// the drawing frame is one tile and no map. Throws std::length_error when it
+// the drawing frame is one tile and no map. Throws std::runtime_error when it
 // would take more than maxSheets sheets.
 PageTiling tilePages(const WallArea& area, const PaperLayout& layout);
 

@@ -148,8 +148,8 @@ TEST(PageTiling, TheMapShowsEverySheetInsideItsFrame) {
 
 TEST(PageTiling, RefusesADialOfThousandsOfSheets) {
     EXPECT_NO_THROW(tilePages(centredArea(1000, 689), {Paper::A4, false}));  // 56 × 28 sheets
-    EXPECT_THROW(tilePages(centredArea(2000, 1378), {Paper::A4, false}), std::length_error);
-    EXPECT_THROW(tilePages(centredArea(1e300, 1e300), {Paper::A4, false}), std::length_error);
+    EXPECT_THROW(tilePages(centredArea(2000, 1378), {Paper::A4, false}), std::runtime_error);
+    EXPECT_THROW(tilePages(centredArea(1e300, 1e300), {Paper::A4, false}), std::runtime_error);
 }
 
 }  // namespace
