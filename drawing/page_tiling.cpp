@@ -49,7 +49,7 @@ AssemblyMap assemblyMap(const PageTiling& tiling) {
                    tiling.tiles.back().wall.bottom};
     const double scale = std::min(map.frame.width / map.covered.width(), map.frame.height / map.covered.height());
     const double left = map.frame.left + (map.frame.width - map.covered.width() * scale) / 2;
-    const double top = map.frame.top + (map.frame.height - map.covered.height() * scale) / 2;
+    const double top = map.frame.top;  // what the map leaves free is below it, for the dial's data
     map.view = {{map.covered.left, map.covered.top}, {left, top}, scale};
     return map;
 }

@@ -66,7 +66,7 @@ struct PageTile {
 };
 
 // The first page of a template that needs several sheets: the tiles' union
-// scaled to fit below the heading.
+// scaled to fit below the heading, centred across and at the frame's top.
 struct AssemblyMap {
     PaperRect frame;  // where the map may draw
     SheetView view;   // wall to map

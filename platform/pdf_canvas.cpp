@@ -97,6 +97,8 @@ void PdfCanvas::mark(const Mark& m, const SheetView& view, double lineScale) {
     }
 }
 
+// The block's text lines, a free line, the bar, and its note on the line
+// below the bar (the note names the bar's length itself).
 void PdfCanvas::titleBlock(const TitleBlock& t, const SheetView& view) {
     const double fontCm = 0.7 * t.lineHeightCm * view.scale;
     for (std::size_t i = 0; i < t.lines.size(); ++i) {
@@ -104,10 +106,10 @@ void PdfCanvas::titleBlock(const TitleBlock& t, const SheetView& view) {
         text(view.toPaper(baseline), fontCm, t.lines[i], TextAlign::Left);
     }
     if (t.scaleBarLengthCm <= 0) return;
-    const PaperPoint start = view.toPaper(t.scaleBarStart);
-    const double length = t.scaleBarLengthCm * view.scale;
-    scaleBar(start, length, 0.2 * view.scale, fontCm, std::to_string(std::lround(t.scaleBarLengthCm)) + " cm");
-    text({start.x + length + 0.6 * view.scale, start.y + fontCm / 3}, fontCm, t.scaleBarNote, TextAlign::Left);
+    const double thickness = 0.2;
+    scaleBar(view.toPaper(t.scaleBarStart), t.scaleBarLengthCm * view.scale, thickness * view.scale, fontCm, "");
+    const WallPoint note{t.scaleBarStart.x, t.scaleBarStart.y - thickness / 2 - 0.8 * t.lineHeightCm};
+    text(view.toPaper(note), fontCm, t.scaleBarNote, TextAlign::Left);
 }
 
 void PdfCanvas::scaleBar(PaperPoint leftEnd, double lengthCm, double thicknessCm, double fontCm,
@@ -124,6 +126,7 @@ void PdfCanvas::scaleBar(PaperPoint leftEnd, double lengthCm, double thicknessCm
     }
     cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
     stroke(thicknessCm * 10 / 5);  // ticks a fifth of the bar's thickness
+    if (label.empty()) return;
     const double below = leftEnd.y + thicknessCm / 2 + fontCm * 1.1;
     text({leftEnd.x, below}, fontCm, "0", TextAlign::Left);
     text({leftEnd.x + lengthCm, below}, fontCm, label, TextAlign::Right);
@@ -137,6 +140,13 @@ void PdfCanvas::cross(PaperPoint at, double armMm, double widthMm) {
     lineTo({at.x, at.y + arm});
     cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
     stroke(widthMm);
+}
+
+void PdfCanvas::registrationMark(PaperPoint at, double armMm, double widthMm) {
+    cairo_new_sub_path(cr_);
+    cairo_arc(cr_, at.x * pointsPerCm, at.y * pointsPerCm, armMm * 0.6 * pointsPerMm, 0, 2 * M_PI);
+    stroke(widthMm);
+    cross(at, armMm, widthMm);
 }
 
 void PdfCanvas::text(PaperPoint at, double fontCm, const std::string& s, TextAlign align, bool bold) {
@@ -155,13 +165,13 @@ void PdfCanvas::text(PaperPoint at, double fontCm, const std::string& s, TextAli
     cairo_new_path(cr_);
 }
 
-void PdfCanvas::centredText(PaperPoint at, double fontCm, const std::string& s) {
+void PdfCanvas::centredText(PaperPoint at, double fontCm, const std::string& s, double grey) {
     if (s.empty() || !(fontCm > 0)) return;
     cairo_select_font_face(cr_, fontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr_, fontCm * pointsPerCm);
     cairo_text_extents_t e;
     cairo_text_extents(cr_, s.c_str(), &e);
-    cairo_set_source_rgb(cr_, 0, 0, 0);
+    cairo_set_source_rgb(cr_, grey, grey, grey);
     cairo_move_to(cr_, at.x * pointsPerCm - e.x_bearing - e.width / 2, at.y * pointsPerCm - e.y_bearing - e.height / 2);
     cairo_show_text(cr_, s.c_str());
     cairo_new_path(cr_);

@@ -26,14 +26,17 @@ public:
     // leaving out what lies wholly outside visible (wall cm).
     void drawing(const Drawing& d, const SheetView& view, const WallArea& visible, double lineScale);
     // A solid bar of lengthCm from leftEnd (its left end, on its centre line)
-    // with a tick every tenth above it and the words "0" and "<label>" below.
+    // with a tick every tenth above it and, unless label is empty, the words
+    // "0" and label below its ends.
     void scaleBar(PaperPoint leftEnd, double lengthCm, double thicknessCm, double fontCm, const std::string& label);
     // A thin cross with arms of armMm, centred on at.
     void cross(PaperPoint at, double armMm, double widthMm);
     // One line of text with its baseline at at.y, aligned on at.x.
     void text(PaperPoint at, double fontCm, const std::string& s, TextAlign align, bool bold = false);
-    // One line of text centred on at in both directions.
-    void centredText(PaperPoint at, double fontCm, const std::string& s);
+    // One line of text centred on at in both directions, in grey (0 black).
+    void centredText(PaperPoint at, double fontCm, const std::string& s, double grey = 0);
+    // A registration mark: a cross in a ring, unlike any mark of the dial.
+    void registrationMark(PaperPoint at, double armMm, double widthMm);
     void rectangle(const PaperRect& r, double widthMm, double grey);
     void clipTo(const PaperRect& r);
     void unclip();

@@ -16,6 +16,8 @@ namespace {
 
 // The map shrinks the dial several times; full pens would blot it.
 constexpr double mapLineScale = 0.5;
+constexpr double mapNameGrey = 0.55;
+constexpr double mapDataFontCm = 0.3, mapDataLineCm = 0.45;
 constexpr double alignmentArmMm = 4, alignmentLineMm = 0.2;
 constexpr double frameLineMm = 0.1, frameGrey = 0.6;
 constexpr double scaleBarCm = 10;
@@ -58,7 +60,7 @@ void tilePage(PdfCanvas& canvas, const Drawing& drawing, const PageTiling& tilin
     canvas.drawing(drawing, view, tile.wall, 1);
     canvas.unclip();
     canvas.rectangle(tiling.drawingFrame, frameLineMm, frameGrey);
-    for (const WallPoint& m : tile.alignmentMarks) canvas.cross(view.toPaper(m), alignmentArmMm, alignmentLineMm);
+    for (const WallPoint& m : tile.alignmentMarks) canvas.registrationMark(view.toPaper(m), alignmentArmMm, alignmentLineMm);
     const long pages = tiling.sheetCount();
     footer(canvas, tiling,
            pages == 1 ? "foglio unico"
@@ -92,9 +94,17 @@ void mapPage(PdfCanvas& canvas, const Drawing& drawing, const PageTiling& tiling
         const PaperPoint bottomRight = map.view.toPaper({t.wall.right, t.wall.bottom});
         canvas.rectangle({topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y}, 0.25, 0.35);
         const PaperPoint centre{(topLeft.x + bottomRight.x) / 2, (topLeft.y + bottomRight.y) / 2};
-        canvas.centredText(centre, numberFont, std::to_string(i + 2));  // the map is sheet 1
+        // Grey, so that the dial shows through its sheets' names.
+        canvas.centredText(centre, numberFont, std::to_string(i + 2), mapNameGrey);  // the map is sheet 1
         canvas.centredText({centre.x, centre.y + numberFont}, nameFont,
-                           "riga " + std::to_string(t.row) + ", colonna " + std::to_string(t.column));
+                           "riga " + std::to_string(t.row) + ", colonna " + std::to_string(t.column), mapNameGrey);
+    }
+    // The title block's lines again, readable, in the room the map leaves.
+    const double below = map.view.toPaper({map.covered.left, map.covered.bottom}).y;
+    for (std::size_t i = 0; i < drawing.title.lines.size(); ++i) {
+        const double baseline = below + mapDataLineCm * (static_cast<double>(i) + 1.5);
+        if (baseline > f.top + f.height) break;
+        canvas.text({f.left, baseline}, mapDataFontCm, drawing.title.lines[i], TextAlign::Left);
     }
     footer(canvas, tiling, "schema di montaggio · " + sheetOf(1, tiling.sheetCount()));
 }

@@ -142,8 +142,16 @@ TEST(PageTiling, TheMapShowsEverySheetInsideItsFrame) {
     const PaperPoint bottomRight = m.view.toPaper({m.covered.right, m.covered.bottom});
     EXPECT_NEAR(topLeft.x, m.frame.left, 1e-9);
     EXPECT_NEAR(bottomRight.x, m.frame.left + m.frame.width, 1e-9);
-    EXPECT_NEAR(topLeft.y - m.frame.top, m.frame.top + m.frame.height - bottomRight.y, 1e-9);  // centred
-    EXPECT_GT(topLeft.y, m.frame.top);
+    EXPECT_NEAR(topLeft.y, m.frame.top, 1e-9);
+    EXPECT_NEAR(bottomRight.y - topLeft.y, 76.6 * 19 / 109, 1e-9);
+    // Turned, the 107.8 × 83.5 cm of 4 × 5 sheets go into 27.7 × 15.5: the
+    // height limits, and the map is centred across.
+    const AssemblyMap turned = *tilePages(centredArea(100, 68.9), {Paper::A4, true}).map;
+    EXPECT_DOUBLE_EQ(turned.frame.height, 15.5);
+    const PaperPoint a = turned.view.toPaper({turned.covered.left, turned.covered.top});
+    const PaperPoint b = turned.view.toPaper({turned.covered.right, turned.covered.bottom});
+    EXPECT_NEAR(b.y - a.y, 15.5, 1e-9);
+    EXPECT_NEAR(a.x - turned.frame.left, turned.frame.left + turned.frame.width - b.x, 1e-9);
 }
 
 TEST(PageTiling, RefusesADialOfThousandsOfSheets) {
