@@ -149,17 +149,22 @@ void PdfCanvas::registrationMark(PaperPoint at, double armMm, double widthMm) {
     cross(at, armMm, widthMm);
 }
 
-void PdfCanvas::text(PaperPoint at, double fontCm, const std::string& s, TextAlign align, bool bold) {
-    if (s.empty() || !(fontCm > 0)) return;
+cairo_text_extents_t PdfCanvas::setFont(double fontCm, const std::string& s, bool bold, double grey) {
     cairo_select_font_face(cr_, fontFamily, CAIRO_FONT_SLANT_NORMAL,
                            bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr_, fontCm * pointsPerCm);
+    cairo_set_source_rgb(cr_, grey, grey, grey);
     cairo_text_extents_t e;
     cairo_text_extents(cr_, s.c_str(), &e);
+    return e;
+}
+
+void PdfCanvas::text(PaperPoint at, double fontCm, const std::string& s, TextAlign align, bool bold) {
+    if (s.empty() || !(fontCm > 0)) return;
+    const cairo_text_extents_t e = setFont(fontCm, s, bold, 0);
     double x = at.x * pointsPerCm;
     if (align == TextAlign::Centre) x -= e.x_advance / 2;
     if (align == TextAlign::Right) x -= e.x_advance;
-    cairo_set_source_rgb(cr_, 0, 0, 0);
     cairo_move_to(cr_, x, at.y * pointsPerCm);
     cairo_show_text(cr_, s.c_str());
     cairo_new_path(cr_);
@@ -167,11 +172,7 @@ void PdfCanvas::text(PaperPoint at, double fontCm, const std::string& s, TextAli
 
 void PdfCanvas::centredText(PaperPoint at, double fontCm, const std::string& s, double grey) {
     if (s.empty() || !(fontCm > 0)) return;
-    cairo_select_font_face(cr_, fontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr_, fontCm * pointsPerCm);
-    cairo_text_extents_t e;
-    cairo_text_extents(cr_, s.c_str(), &e);
-    cairo_set_source_rgb(cr_, grey, grey, grey);
+    const cairo_text_extents_t e = setFont(fontCm, s, false, grey);
     cairo_move_to(cr_, at.x * pointsPerCm - e.x_bearing - e.width / 2, at.y * pointsPerCm - e.y_bearing - e.height / 2);
     cairo_show_text(cr_, s.c_str());
     cairo_new_path(cr_);

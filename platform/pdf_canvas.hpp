@@ -48,6 +48,8 @@ private:
     void moveTo(PaperPoint p);
     void lineTo(PaperPoint p);
     void stroke(double widthMm, double grey = 0);
+    // Sets the font and colour for s and gives its extents, in points.
+    cairo_text_extents_t setFont(double fontCm, const std::string& s, bool bold, double grey);
 
     cairo_t* cr_;
 };

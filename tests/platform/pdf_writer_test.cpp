@@ -14,6 +14,9 @@
 #include <utility>
 #include <vector>
 
+#include "drawing/template_builder.hpp"
+#include "geometry/dial_geometry.hpp"
+
 // The PDF is read back as a user's tools read it: poppler's pdfinfo for the
 // pages and their size, pdftotext for the words, pdftoppm for the pixels.
 namespace meridiana {
@@ -208,6 +211,33 @@ TEST_F(PdfReadBack, SheetsAreNamedAsPdftotextReadsThem) {
     EXPECT_NE(text.find("longitudine 12.5°"), std::string::npos);
     EXPECT_NE(text.find("stampare al 100%"), std::string::npos);
     EXPECT_EQ(text.find("riga"), std::string::npos);
+}
+
+// Latitude 45, longitude 12.5, a wall declining 30° East, a 20 cm gnomon:
+// the screen's frame at full size is 199.375 × 138.19 cm, on A4 sheets
+// ⌈198.375 / 18⌉ = 12 columns and ⌈137.19 / 25.2⌉ = 6 rows, and the map.
+TEST_F(PdfReadBack, ARealDialOnSeventyThreeSheets) {
+    DialState s;
+    s.latitude = 45;
+    s.longitude = 12.5f;
+    s.wallAzimuth = 60;
+    s.gnomonLength = 20;
+    s.timeZone = 1;
+    deriveAngles(s);
+    TemplateOptions options;
+    options.area = screenFrameArea(s.gnomonLength);
+    const std::string pdf = write(buildTemplate(s, options), {Paper::A4, false});
+    const std::string info = run("pdfinfo " + pdf);
+    EXPECT_NE(info.find("Pages:           73\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("Page size:       595.276 x 841.89 pts (A4)"), std::string::npos) << info;
+    EXPECT_NE(pageText(pdf, 73).find("riga 6, colonna 12 · foglio 73 di 73"), std::string::npos);
+    const std::string map = pageText(pdf, 1);
+    EXPECT_NE(map.find("6 righe × 12 colonne"), std::string::npos);
+    EXPECT_NE(map.find("Altezza dello stilo sulla parete"), std::string::npos);  // the dial's data below the map
+    const Grey g = render(pdf, 40, 127);
+    const std::vector<int> bars = barLengths(g.pixels, g.width, g.height, 200, 5);
+    ASSERT_FALSE(bars.empty());
+    for (int length : bars) EXPECT_NEAR(length, 500, 1);
 }
 
 TEST_F(PdfReadBack, ADialOfThousandsOfSheetsIsRefused) {
