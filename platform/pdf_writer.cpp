@@ -2,6 +2,7 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cmath>
 #include <memory>
@@ -34,6 +35,20 @@ cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned in
         return CAIRO_STATUS_NO_MEMORY;  // no exception may cross cairo's C frames
     }
 }
+
+// cairo's font caches and fontconfig's configuration would live to the end
+// of the process; a run makes one template, so they go with it, which also
+// leaves a leak checker nothing to report. Made before the surface, it ends
+// after every cairo object, as letting the caches go requires.
+struct FontCachesRelease {
+    FontCachesRelease() = default;
+    FontCachesRelease(const FontCachesRelease&) = delete;
+    FontCachesRelease& operator=(const FontCachesRelease&) = delete;
+    ~FontCachesRelease() {
+        cairo_debug_reset_static_data();
+        FcFini();
+    }
+};
 
 struct SurfaceCloser {
     void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
@@ -114,6 +129,7 @@ void mapPage(PdfCanvas& canvas, const Drawing& drawing, const PageTiling& tiling
 std::string templatePdf(const Drawing& drawing, const PaperLayout& layout) {
     const PageTiling tiling = tilePages(drawing.area, layout);
     std::string bytes;
+    const FontCachesRelease release;
     std::unique_ptr<cairo_surface_t, SurfaceCloser> surface(cairo_pdf_surface_create_for_stream(
         appendBytes, &bytes, tiling.paper.width * pointsPerCm, tiling.paper.height * pointsPerCm));
     check(cairo_surface_status(surface.get()));
