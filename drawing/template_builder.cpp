@@ -29,9 +29,16 @@ double labelHeight(const WallArea& area) {
     return std::clamp(area.width() / labelsPerAreaWidth, minimumLabelCm, maximumLabelCm);
 }
 
-// A label's centre moved inside the area by at least one label height.
-WallPoint keptInside(WallPoint at, const WallArea& area, double height) {
-    const double marginX = std::min(2 * height, area.width() / 2);
+// A character's width as a share of the text's height, for a label's extent.
+constexpr double characterWidthShare = 0.6;
+
+double halfWidth(const std::string& text, double height) {
+    return static_cast<double>(text.size()) * characterWidthShare * height / 2;
+}
+
+// A label's centre moved so that the whole label lies inside the area.
+WallPoint keptInside(WallPoint at, const WallArea& area, double height, const std::string& text) {
+    const double marginX = std::min(halfWidth(text, height) + height / 2, area.width() / 2);
     const double marginY = std::min(height, area.height() / 2);
     at.x = std::clamp(at.x, area.left + marginX, area.right - marginX);
     at.y = std::clamp(at.y, area.bottom + marginY, area.top - marginY);
@@ -43,7 +50,7 @@ void addGnomonFoot(Drawing& d) {
     if (!insideArea(foot, d.area)) return;
     d.marks.push_back({MarkKind::GnomonFoot, foot});
     const double h = labelHeight(d.area) * minorLabelShare;
-    d.labels.push_back({LabelKind::Mark, keptInside({foot.x + 4 * h, foot.y - h}, d.area, h), "piede dello gnomone", h});
+    d.labels.push_back({LabelKind::Mark, keptInside({foot.x + 6 * h, foot.y - h}, d.area, h, "piede dello gnomone"), "piede dello gnomone", h});
 }
 
 void addRadialPoint(Drawing& d, const DialAngles& angles) {
@@ -51,7 +58,7 @@ void addRadialPoint(Drawing& d, const DialAngles& angles) {
     const WallPoint at = *angles.radialPoint;
     d.marks.push_back({MarkKind::RadialPoint, at});
     const double h = labelHeight(d.area) * minorLabelShare;
-    d.labels.push_back({LabelKind::Mark, keptInside({at.x + 4 * h, at.y + h}, d.area, h), "punto radiale", h});
+    d.labels.push_back({LabelKind::Mark, keptInside({at.x + 5 * h, at.y + h}, d.area, h, "punto radiale"), "punto radiale", h});
 }
 
 // The line through the foot along the substyle, across the whole area.
@@ -88,7 +95,7 @@ void labelHourLine(Drawing& d, std::size_t firstPiece, const std::string& text) 
     const double length = std::hypot(dx, dy);
     WallPoint at = *end;
     if (length > 0) at = {end->x + dx / length * h, end->y + dy / length * h};
-    d.labels.push_back({LabelKind::Hour, keptInside(at, d.area, h), text, h});
+    d.labels.push_back({LabelKind::Hour, keptInside(at, d.area, h, text), text, h});
 }
 
 std::string hourText(float clockTime) {
@@ -131,15 +138,17 @@ void addDateLines(Drawing& d, DialState& s) {
         seasonDeclination(s, SeasonNumbering::Table);
         const std::size_t firstPiece = d.lines.size();
         addCurve(d, LineKind::DateLine, line.name, dateLineSamples(s, s.declinationRad));
-        // Above the right end of the longest piece.
-        const Polyline* longest = nullptr;
+        // Above the curve, just left of its right end.
+        const WallPoint* right = nullptr;
         for (std::size_t i = firstPiece; i < d.lines.size(); ++i) {
-            if (!longest || d.lines[i].points.size() > longest->points.size()) longest = &d.lines[i];
+            for (const WallPoint& p : d.lines[i].points) {
+                if (!right || p.x > right->x) right = &p;
+            }
         }
-        if (!longest) continue;
-        const WallPoint right = *std::max_element(longest->points.begin(), longest->points.end(),
-                                                  [](const WallPoint& a, const WallPoint& b) { return a.x < b.x; });
-        d.labels.push_back({LabelKind::Date, keptInside({right.x - 6 * h, right.y + h}, d.area, h), line.label, h});
+        if (!right) continue;
+        const std::string text = line.label;
+        const WallPoint at{right->x - halfWidth(text, h) - h, right->y + h};
+        d.labels.push_back({LabelKind::Date, keptInside(at, d.area, h, text), text, h});
     }
 }
 

@@ -1,6 +1,7 @@
 #include "drawing/title_block.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string_view>
 
@@ -33,7 +34,8 @@ std::string result(float value) { return trimmed(formatFixed("####.##", value));
 
 std::string degrees(double value) {
     char text[64];
-    std::snprintf(text, sizeof text, "%.2f°", value == 0 ? 0.0 : value);
+    // A value that rounds to zero prints without a sign.
+    std::snprintf(text, sizeof text, "%.2f°", std::fabs(value) < 0.005 ? 0.0 : value);
     return text;
 }
 
