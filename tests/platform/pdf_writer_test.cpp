@@ -198,6 +198,45 @@ TEST_F(PdfReadBack, EveryScaleBarMeasuresTenCentimetres) {
     }
 }
 
+// Dark pixels in the square of side 2·half pixels centred on (cx, cy).
+int darkAround(const std::string& pixels, int width, int cx, int cy, int half) {
+    int dark = 0;
+    for (int y = cy - half; y < cy + half; ++y) {
+        for (int x = cx - half; x < cx + half; ++x) dark += static_cast<unsigned char>(pixels[y * width + x]) < 128;
+    }
+    return dark;
+}
+
+// The registration crosses sit half an overlap inside the drawing's frame
+// (1 cm margins): at 1.5 cm from the sheet's edges, 75 pixels at 127 dpi,
+// in each corner whose strip a neighbour shares.
+TEST_F(PdfReadBack, RegistrationCrossesWhereNeighboursShareTheStrip) {
+    const std::string pdf = write(fixture(100, 68.9), {Paper::A4, false});
+    const int right = 1050 - 75, bottom = 1485 - 75 - 75;  // the frame ends 1.5 cm (footer) above the margin
+    const struct {
+        int page;
+        bool topLeft, topRight, bottomLeft, bottomRight;
+    } cases[] = {
+        {2, false, true, true, true},   // riga 1, colonna 1: neighbours right and below
+        {3, true, true, true, true},    // riga 1, colonna 2
+        {19, true, true, true, false},  // riga 3, colonna 6: neighbours left and above
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "page " << c.page);
+        const Grey g = render(pdf, c.page, 127);
+        const std::pair<int, int> corners[] = {{75, 75}, {right, 75}, {75, bottom}, {right, bottom}};
+        const bool expected[] = {c.topLeft, c.topRight, c.bottomLeft, c.bottomRight};
+        for (int i = 0; i < 4; ++i) {
+            const int dark = darkAround(g.pixels, g.width, corners[i].first, corners[i].second, 20);
+            if (expected[i]) {
+                EXPECT_GT(dark, 60) << "corner " << i;  // two 40-pixel arms and a ring
+            } else {
+                EXPECT_EQ(dark, 0) << "corner " << i;
+            }
+        }
+    }
+}
+
 TEST_F(PdfReadBack, SheetsAreNamedAsPdftotextReadsThem) {
     const std::string many = write(fixture(100, 68.9), {Paper::A4, false});
     EXPECT_NE(pageText(many, 1).find("Schema di montaggio"), std::string::npos);
@@ -226,14 +265,18 @@ TEST_F(PdfReadBack, ARealDialOnSeventyThreeSheets) {
     deriveAngles(s);
     TemplateOptions options;
     options.area = screenFrameArea(s.gnomonLength);
-    const std::string pdf = write(buildTemplate(s, options), {Paper::A4, false});
+    const Drawing drawing = buildTemplate(s, options);
+    ASSERT_FALSE(drawing.title.lines.empty());
+    const std::string pdf = write(drawing, {Paper::A4, false});
     const std::string info = run("pdfinfo " + pdf);
     EXPECT_NE(info.find("Pages:           73\n"), std::string::npos) << info;
     EXPECT_NE(info.find("Page size:       595.276 x 841.89 pts (A4)"), std::string::npos) << info;
     EXPECT_NE(pageText(pdf, 73).find("riga 6, colonna 12 · foglio 73 di 73"), std::string::npos);
     const std::string map = pageText(pdf, 1);
     EXPECT_NE(map.find("6 righe × 12 colonne"), std::string::npos);
-    EXPECT_NE(map.find("Altezza dello stilo sulla parete"), std::string::npos);  // the dial's data below the map
+    for (const std::string& line : drawing.title.lines) {
+        EXPECT_NE(map.find(line), std::string::npos) << line;  // the dial's data below the map
+    }
     const Grey g = render(pdf, 40, 127);
     const std::vector<int> bars = barLengths(g.pixels, g.width, g.height, 200, 5);
     ASSERT_FALSE(bars.empty());
