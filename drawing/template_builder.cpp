@@ -6,7 +6,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "console/fault.hpp"
+#include "core/fault.hpp"
 #include "drawing/curves.hpp"
 #include "drawing/dial_angles.hpp"
 #include "drawing/pieces.hpp"
