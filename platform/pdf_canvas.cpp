@@ -68,7 +68,6 @@ void PdfCanvas::drawing(const Drawing& d, const SheetView& view, const WallArea&
     for (const Label& label : d.labels) {
         if (near(label.at, visible, labelReachCm)) centredText(view.toPaper(label.at), label.heightCm * view.scale, label.text);
     }
-    titleBlock(d.title, view);
 }
 
 void PdfCanvas::polyline(const Polyline& line, const SheetView& view, double lineScale) {

@@ -22,9 +22,11 @@ class PdfCanvas {
 public:
     explicit PdfCanvas(cairo_t* cr) : cr_(cr) {}
 
-    // The model's lines, marks, labels and title block as view puts them,
-    // leaving out what lies wholly outside visible (wall cm).
+    // The model's lines, marks and labels as view puts them, leaving out what
+    // lies wholly outside visible (wall cm).
     void drawing(const Drawing& d, const SheetView& view, const WallArea& visible, double lineScale);
+    // The title block with its 10 cm bar: only where the view is true scale.
+    void titleBlock(const TitleBlock& t, const SheetView& view);
     // A solid bar of lengthCm from leftEnd (its left end, on its centre line)
     // with a tick every tenth above it and, unless label is empty, the words
     // "0" and label below its ends.
@@ -44,7 +46,6 @@ public:
 private:
     void polyline(const Polyline& line, const SheetView& view, double lineScale);
     void mark(const Mark& m, const SheetView& view, double lineScale);
-    void titleBlock(const TitleBlock& t, const SheetView& view);
     void moveTo(PaperPoint p);
     void lineTo(PaperPoint p);
     void stroke(double widthMm, double grey = 0);

@@ -73,6 +73,7 @@ void tilePage(PdfCanvas& canvas, const Drawing& drawing, const PageTiling& tilin
     const SheetView view = tiling.tileView(tile);
     canvas.clipTo(tiling.drawingFrame);
     canvas.drawing(drawing, view, tile.wall, 1);
+    canvas.titleBlock(drawing.title, view);
     canvas.unclip();
     canvas.rectangle(tiling.drawingFrame, frameLineMm, frameGrey);
     for (const WallPoint& m : tile.alignmentMarks) canvas.registrationMark(view.toPaper(m), alignmentArmMm, alignmentLineMm);
@@ -114,7 +115,8 @@ void mapPage(PdfCanvas& canvas, const Drawing& drawing, const PageTiling& tiling
         canvas.centredText({centre.x, centre.y + numberFont}, nameFont,
                            "riga " + std::to_string(t.row) + ", colonna " + std::to_string(t.column), mapNameGrey);
     }
-    // The title block's lines again, readable, in the room the map leaves.
+    // The title block's lines, readable, in the room the map leaves; not the
+    // block itself, whose bar would not measure what its note says here.
     const double below = map.view.toPaper({map.covered.left, map.covered.bottom}).y;
     for (std::size_t i = 0; i < drawing.title.lines.size(); ++i) {
         const double baseline = below + mapDataLineCm * (static_cast<double>(i) + 1.5);
