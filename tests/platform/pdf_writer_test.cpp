@@ -237,6 +237,49 @@ TEST_F(PdfReadBack, RegistrationCrossesWhereNeighboursShareTheStrip) {
     }
 }
 
+// Pens on paper: hour lines 0.5 mm, date lines 0.35 mm, half hours 0.25 mm,
+// the substyle dashed 2 mm on, 1.5 mm off. Four upright lines on one sheet
+// rendered at 254 dpi, where a pixel is a tenth of a millimetre.
+TEST_F(PdfReadBack, LinesKeepTheirPensAndDashes) {
+    Drawing d;
+    d.area = {-7.5, 5, 7.5, -15};  // one A4 sheet: the frame's wall starts at x −9.5, y 8.1
+    const struct {
+        LineKind kind;
+        bool dashed;
+        double x;  // cm on the wall
+        int minWidth, maxWidth;
+    } lines[] = {
+        {LineKind::HourLine, false, -6, 4, 6},
+        {LineKind::DateLine, false, -4, 3, 4},
+        {LineKind::MinorHourLine, false, -2, 2, 3},
+        {LineKind::Substyle, true, 2, 2, 4},
+    };
+    for (const auto& l : lines) d.lines.push_back({l.kind, "line", l.dashed, {{l.x, 4}, {l.x, -5}}});
+    const Grey g = render(write(d, {Paper::A4, false}), 1, 254);
+    const auto dark = [&](int x, int y) { return static_cast<unsigned char>(g.pixels[y * g.width + x]) < 128; };
+    // Wall cm to pixels: 1 cm of margin, then the frame's wall.
+    const auto pixelX = [](double x) { return static_cast<int>(std::lround((1 + x + 9.5) * 100)); };
+    const auto pixelY = [](double y) { return static_cast<int>(std::lround((1 + 8.1 - y) * 100)); };
+    for (const auto& l : lines) {
+        SCOPED_TRACE(testing::Message() << "line at x " << l.x);
+        const int column = pixelX(l.x);
+        int width = 0;
+        for (int x = column - 10; x <= column + 10; ++x) width += dark(x, pixelY(0));
+        // Along the line from y 3 to y −4, clear of its round ends.
+        int rows = 0, darkRows = 0;
+        for (int y = pixelY(3); y < pixelY(-4); ++y, ++rows) darkRows += dark(column, y);
+        const double share = static_cast<double>(darkRows) / rows;
+        if (l.dashed) {
+            EXPECT_GT(share, 0.5);
+            EXPECT_LT(share, 0.8);
+        } else {
+            EXPECT_GE(width, l.minWidth);
+            EXPECT_LE(width, l.maxWidth);
+            EXPECT_EQ(share, 1.0);
+        }
+    }
+}
+
 TEST_F(PdfReadBack, SheetsAreNamedAsPdftotextReadsThem) {
     const std::string many = write(fixture(100, 68.9), {Paper::A4, false});
     EXPECT_NE(pageText(many, 1).find("Schema di montaggio"), std::string::npos);
