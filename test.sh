@@ -4,7 +4,7 @@
 # release build, and a short fuzzing run.
 set -euo pipefail
 cd "$(dirname "$0")"
-bash scripts/setup.sh tmux clang libclang-rt-14-dev libbenchmark-dev \
+bash scripts/setup.sh tmux clang libclang-rt-14-dev libbenchmark-dev poppler-utils \
   groff-base man-db mandoc dpkg-dev lintian
 jobs=$(nproc)
 
