@@ -26,7 +26,7 @@ expect_paths "$work/listed" "./usr/bin/meridiana
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "Version: $(dpkg-deb -f "$deb" Version)"
 [ "$(dpkg-deb -f "$deb" Section)" = science ] || fail "Section: $(dpkg-deb -f "$deb" Section)"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libncursesw6 libsixel1; do
+for library in libc6 libncursesw6 libsixel1 libcairo2; do
   [[ ",$depends" == *", $library ("* || ",$depends" == *",$library ("* ]] || fail "Depends lacks $library: $depends"
 done
 [[ "$depends" != *libstdc++* ]] || fail "the C++ runtime is linked in, yet Depends names it: $depends"
@@ -36,6 +36,10 @@ dpkg-deb -x "$deb" "$root"
 gzip -dc "$root/usr/share/man/man1/meridiana.1.gz" | cmp -s - "$source_dir/docs/meridiana.1" ||
   fail "the packaged manual page is not docs/meridiana.1"
 expect_reference_screens "$root/usr/bin/meridiana"
+# The README's 19-sheet dial: cairo, opened only now, draws it.
+"$root/usr/bin/meridiana" --latitude=45 --longitude=12.5 --azimuth=60 --gnomon=10 --zone=1 \
+  --template="$work/dial.pdf" || fail "the unpacked program made no PDF"
+[ "$(pdfinfo "$work/dial.pdf" | sed -n 's/^Pages: *//p')" = 19 ] || fail "the unpacked program's PDF has not 19 pages"
 
 if command -v lintian > /dev/null; then
   lintian "$deb" > "$work/lintian" 2>&1 || true
