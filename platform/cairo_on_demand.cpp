@@ -1,62 +1,18 @@
 // cairo and fontconfig are opened when the first PDF is drawn, not at every
 // start: linked in the usual way they bring nineteen shared objects, and
 // loading them took longer than all the rest of the way to the first screen.
-// Each function the PDF writer calls is defined here with cairo's own
-// declaration and hands the call to the library's. A function the writer
-// starts to use needs its line below; until then the link names it as an
-// undefined reference.
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
 
-#include <stdexcept>
-#include <string>
+#include "platform/on_demand_library.hpp"
 
-namespace meridiana {
 namespace {
 
-class OnDemandLibrary {
-public:
-    explicit constexpr OnDemandLibrary(const char* soname) : soname_(soname) {}
-
-    // Opens the library on first use. Throws std::runtime_error with the
-    // loader's reason when it cannot, which the PDF's caller reports.
-    void* function(const char* name) {
-        if (!handle_) handle_ = ::dlopen(soname_, RTLD_NOW | RTLD_LOCAL);
-        if (!handle_) throw std::runtime_error(loaderError());
-        void* f = ::dlsym(handle_, name);
-        if (!f) throw std::runtime_error(loaderError());
-        return f;
-    }
-
-    // Only a library already open, and never a throw: for the calls that
-    // let its caches go, which have nothing to do when it never opened.
-    void* functionIfOpen(const char* name) const noexcept { return handle_ ? ::dlsym(handle_, name) : nullptr; }
-
-private:
-    static std::string loaderError() {
-        const char* reason = ::dlerror();
-        return reason ? reason : "dlopen";
-    }
-
-    const char* soname_;
-    void* handle_ = nullptr;
-};
-
-// Constant-initialised: no constructor runs at start-up. fontconfig comes
-// in with cairo, as one of its own libraries, and is found through it.
-OnDemandLibrary cairoLibrary("libcairo.so.2");
+// fontconfig comes in with cairo, as one of its own libraries.
+meridiana::OnDemandLibrary cairoLibrary("libcairo.so.2");
 
 }  // namespace
-}  // namespace meridiana
-
-// The library's function, looked up once.
-#define MERIDIANA_ON_DEMAND(library, result, name, parameters, arguments)                                         \
-    extern "C" result name parameters {                                                                          \
-        static const auto real = reinterpret_cast<result(*) parameters>(meridiana::library.function(#name));     \
-        return real arguments;                                                                                   \
-    }
 
 MERIDIANA_ON_DEMAND(cairoLibrary, cairo_surface_t*, cairo_pdf_surface_create_for_stream,
                     (cairo_write_func_t write, void* closure, double width, double height),
@@ -103,11 +59,11 @@ MERIDIANA_ON_DEMAND(cairoLibrary, void, cairo_text_extents, (cairo_t * cr, const
 
 // Letting the caches go: run from a destructor, after cairo's last object.
 extern "C" void cairo_debug_reset_static_data() {
-    if (void* real = meridiana::cairoLibrary.functionIfOpen("cairo_debug_reset_static_data")) {
+    if (void* real = cairoLibrary.functionIfOpen("cairo_debug_reset_static_data")) {
         reinterpret_cast<void (*)()>(real)();
     }
 }
 
 extern "C" void FcFini() {
-    if (void* real = meridiana::cairoLibrary.functionIfOpen("FcFini")) reinterpret_cast<void (*)()>(real)();
+    if (void* real = cairoLibrary.functionIfOpen("FcFini")) reinterpret_cast<void (*)()>(real)();
 }
