@@ -1,5 +1,6 @@
 #include "geometry/sun_on_date.hpp"
 
+#include <cmath>
 #include <numbers>
 
 #include "geometry/numeric.hpp"
@@ -20,7 +21,9 @@ void apparentSun(DialState& s, CalendarDate date) {
     storeDeclination(s, sun.declinationDeg);
     const long double meanSunDeg =
         ((static_cast<long double>(s.clockTime) - 12.0L) - s.timeZone) * 15.0L + s.longitude;
-    const long double hourAngleDeg = meanSunDeg + sun.equationOfTimeMin / 4.0L;
+    // Within -180 to 180, so that ShadowPoint's morning and afternoon test
+    // reads the sign right when E carries the sun past midnight.
+    const long double hourAngleDeg = std::remainder(meanSunDeg + sun.equationOfTimeMin / 4.0L, 360.0L);
     s.hourAngleDeg = single(Extended::fromLong(hourAngleDeg));
     s.hourAngleRad = single(Extended::fromLong(hourAngleDeg * radPerDeg));
 }

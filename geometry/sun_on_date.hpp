@@ -12,7 +12,8 @@ namespace meridiana {
 // the sun's apparent declination at that instant; hourAngleDeg and
 // hourAngleRad, the hour angle of the apparent sun, which is the mean sun's
 // ((clockTime − 12) − timeZone) × 15 + longitude plus E/4 degrees (E, the
-// equation of time, in minutes). Needs the entered values only.
+// equation of time, in minutes), taken to -180…180 degrees. Needs the
+// entered values only.
 void apparentSun(DialState& s, CalendarDate date);
 
 // declinationRad for a declination in degrees from the solar model.

@@ -1,0 +1,50 @@
+#include "drawing/analemmas.hpp"
+
+#include "console/fault.hpp"
+#include "drawing/calendar_curves.hpp"
+#include "geometry/sun_on_date.hpp"
+
+namespace meridiana {
+
+namespace {
+constexpr int firstTableHour = 6, lastTableHour = 18;
+constexpr int minutesPerHour = 60;
+
+ShadowSample sampleOn(DialState& s, CalendarDate date, float clockTime) {
+    s.clockTime = clockTime;
+    try {
+        apparentSun(s, date);
+    } catch (const Fault&) {
+        return {};  // an hour angle beyond the single range: a gap
+    }
+    return shadowHere(s);
+}
+}  // namespace
+
+std::vector<ShadowSample> analemmaSamples(DialState& s, int year, float clockTime) {
+    std::vector<ShadowSample> samples;
+    for (const CalendarDate& date : daysOfYear(year)) samples.push_back(sampleOn(s, date, clockTime));
+    return samples;
+}
+
+std::vector<AnalemmaBranch> analemmaBranches(const std::vector<ShadowSample>& yearSamples, int year, float timeZone) {
+    const SolsticeDays solstices = solsticeDays(year, timeZone);
+    AnalemmaBranch climbing{false, {}}, descending{true, {}};
+    for (std::size_t i = solstices.winter; i < yearSamples.size(); ++i) climbing.samples.push_back(yearSamples[i]);
+    for (std::size_t i = 0; i <= solstices.summer; ++i) climbing.samples.push_back(yearSamples[i]);
+    for (std::size_t i = solstices.summer; i <= solstices.winter; ++i) descending.samples.push_back(yearSamples[i]);
+    return {climbing, descending};
+}
+
+std::vector<AnalemmaPoint> analemmaPoints(DialState s, int year, int stepMinutes) {
+    const std::vector<CalendarDate> days = daysOfYear(year);
+    std::vector<AnalemmaPoint> points;
+    for (int minutes = firstTableHour * minutesPerHour; minutes <= lastTableHour * minutesPerHour;
+         minutes += stepMinutes) {
+        const float clockTime = static_cast<float>(minutes) / static_cast<float>(minutesPerHour);
+        for (const CalendarDate& date : days) points.push_back({clockTime, date, sampleOn(s, date, clockTime)});
+    }
+    return points;
+}
+
+}  // namespace meridiana
