@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "console/error_stop.hpp"
-#include "console/fault.hpp"
+#include "core/fault.hpp"
 #include "drawing/analemmas.hpp"
 #include "drawing/csv_writer.hpp"
 #include "drawing/dial_angles.hpp"

@@ -1,6 +1,6 @@
 #include "drawing/analemmas.hpp"
 
-#include "console/fault.hpp"
+#include "core/fault.hpp"
 #include "drawing/calendar_curves.hpp"
 #include "geometry/sun_on_date.hpp"
 

@@ -1,6 +1,6 @@
 #include "drawing/table_points.hpp"
 
-#include "console/fault.hpp"
+#include "core/fault.hpp"
 #include "drawing/sun_on_wall.hpp"
 #include "geometry/dial_geometry.hpp"
 

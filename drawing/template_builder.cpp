@@ -6,7 +6,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "console/fault.hpp"
+#include "core/fault.hpp"
 #include "drawing/analemmas.hpp"
 #include "drawing/calendar_curves.hpp"
 #include "drawing/curves.hpp"

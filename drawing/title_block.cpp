@@ -1,11 +1,11 @@
 #include "drawing/title_block.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
 
-#include "console/number_format.hpp"
 #include "drawing/pieces.hpp"
 
 namespace meridiana {
@@ -21,16 +21,27 @@ constexpr double characterWidthShare = 0.55;
 // Room below the text lines for the scale bar and its note.
 constexpr int scaleBarLines = 2;
 
-std::string trimmed(std::string text) {
-    const auto first = text.find_first_not_of(' ');
-    const auto last = text.find_last_not_of(' ');
-    return first == std::string::npos ? "" : text.substr(first, last - first + 1);
+// An entered value: the shortest decimal that gives back its single.
+std::string entered(float value) {
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::string(text, end);
 }
 
-// An entered value as the results screen shows it: the free form.
-std::string entered(float value) { return trimmed(formatFree(value)); }
-// A result as the results screen prints it: the picture ####.##.
-std::string result(float value) { return trimmed(formatFixed("####.##", value)); }
+}  // namespace
+
+std::string twoDecimals(float value) {
+    const long double hundredths = std::round(std::fabs(static_cast<long double>(value)) * 100);
+    char text[64];
+    const bool negative = value < 0 && hundredths != 0;
+    std::snprintf(text, sizeof text, "%s%.0Lf.%02d", negative ? "-" : "", std::floor(hundredths / 100),
+                  static_cast<int>(std::fmod(hundredths, 100.0L)));
+    return text;
+}
+
+namespace {
+
+std::string result(float value) { return twoDecimals(value); }
 
 std::string degrees(double value) {
     char text[64];

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "console/fault.hpp"
+#include "core/fault.hpp"
 #include "drawing/dial_angles.hpp"
 #include "drawing/template_builder.hpp"
 #include "geometry/dial_geometry.hpp"
