@@ -1,7 +1,6 @@
 #include "drawing/analemmas.hpp"
 
 #include "core/fault.hpp"
-#include "drawing/calendar_curves.hpp"
 #include "geometry/sun_on_date.hpp"
 
 namespace meridiana {
@@ -27,8 +26,7 @@ std::vector<ShadowSample> analemmaSamples(DialState& s, int year, float clockTim
     return samples;
 }
 
-std::vector<AnalemmaBranch> analemmaBranches(const std::vector<ShadowSample>& yearSamples, int year, float timeZone) {
-    const SolsticeDays solstices = solsticeDays(year, timeZone);
+std::vector<AnalemmaBranch> analemmaBranches(const std::vector<ShadowSample>& yearSamples, SolsticeDays solstices) {
     AnalemmaBranch climbing{false, {}}, descending{true, {}};
     for (std::size_t i = solstices.winter; i < yearSamples.size(); ++i) climbing.samples.push_back(yearSamples[i]);
     for (std::size_t i = 0; i <= solstices.summer; ++i) climbing.samples.push_back(yearSamples[i]);

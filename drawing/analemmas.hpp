@@ -5,6 +5,7 @@
 // each found and tested for light as the template's other points are.
 #include <vector>
 
+#include "drawing/calendar_curves.hpp"
 #include "drawing/sun_on_wall.hpp"
 #include "geometry/calendar.hpp"
 #include "geometry/dial_state.hpp"
@@ -19,12 +20,12 @@ std::vector<ShadowSample> analemmaSamples(DialState& s, int year, float clockTim
 // solstice to the summer one (the sun climbing, through the turn of the
 // year: December, then January to June) solid, and from the summer
 // solstice to the winter one dashed. The solstice days belong to both, so
-// the branches meet.
+// the branches meet. solstices: those of the samples' year (solsticeDays).
 struct AnalemmaBranch {
     bool dashed = false;
     std::vector<ShadowSample> samples;
 };
-std::vector<AnalemmaBranch> analemmaBranches(const std::vector<ShadowSample>& yearSamples, int year, float timeZone);
+std::vector<AnalemmaBranch> analemmaBranches(const std::vector<ShadowSample>& yearSamples, SolsticeDays solstices);
 
 // The CSV's rows: hours 6 to 18 at the step, and within each hour every day.
 struct AnalemmaPoint {

@@ -108,20 +108,21 @@ std::string hourText(float clockTime) {
 }
 
 // A clock time's analemma: the branch the sun climbs solid, the other dashed.
-void addAnalemma(Drawing& d, DialState& s, const TemplateOptions& options, float clockTime) {
-    const std::vector<ShadowSample> year = analemmaSamples(s, options.year, clockTime);
-    for (const AnalemmaBranch& branch : analemmaBranches(year, options.year, s.timeZone))
+void addAnalemma(Drawing& d, DialState& s, int year, SolsticeDays solstices, float clockTime) {
+    const std::vector<ShadowSample> samples = analemmaSamples(s, year, clockTime);
+    for (const AnalemmaBranch& branch : analemmaBranches(samples, solstices))
         addCurve(d, LineKind::Analemma, hourLineName(clockTime), branch.samples, branch.dashed);
 }
 
 void addHourLines(Drawing& d, DialState& s, const TemplateOptions& options) {
+    const SolsticeDays solstices = options.meanTime ? solsticeDays(options.year, s.timeZone) : SolsticeDays{};
     for (int minutes = 0; minutes < hoursInDay * minutesPerHour; minutes += options.stepMinutes) {
         // Whole, half and quarter hours are exact singles.
         const float clockTime = static_cast<float>(minutes) / static_cast<float>(minutesPerHour);
         const bool whole = minutes % minutesPerHour == 0;
         const std::size_t firstPiece = d.lines.size();
         if (options.meanTime) {
-            addAnalemma(d, s, options, clockTime);
+            addAnalemma(d, s, options.year, solstices, clockTime);
         } else {
             const std::vector<ShadowSample> samples = hourLineSamples(s, clockTime);
             if (!withinTheDay(s)) continue;
