@@ -24,13 +24,10 @@ struct File {
     std::string bytes;
 };
 
+// The entered values with their derived angles; every other variable is
+// set by the operation that reads it.
 DialState derivedFrom(const DialState& entered) {
-    DialState s;
-    s.latitude = entered.latitude;
-    s.longitude = entered.longitude;
-    s.wallAzimuth = entered.wallAzimuth;
-    s.gnomonLength = entered.gnomonLength;
-    s.timeZone = entered.timeZone;
+    DialState s = entered;
     deriveAngles(s);
     return s;
 }

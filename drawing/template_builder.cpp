@@ -71,7 +71,7 @@ void addSubstyle(Drawing& d, const DialAngles& angles) {
     const double reach = 2 * (std::fabs(a.left) + std::fabs(a.right) + std::fabs(a.top) + std::fabs(a.bottom));
     const WallPoint u = *angles.substyleDirection;
     const Piece line{{-u.x * reach, -u.y * reach}, {u.x * reach, u.y * reach}};
-    for (Piece& piece : clipToArea(line, a)) d.lines.push_back({LineKind::Substyle, "substyle", true, std::move(piece)});
+    for (Piece& piece : clipToArea(line, a)) d.lines.push_back({LineKind::Substyle, "substyle-line", true, std::move(piece)});
 }
 
 // The label of an hour line beyond the end of its drawn part farthest from

@@ -20,46 +20,17 @@
 #include "drawing/template_builder.hpp"
 #include "geometry/dial_geometry.hpp"
 #include "geometry/numeric.hpp"
+#include "support/reference_sites.hpp"
 
 namespace meridiana {
 namespace {
 
-using Bits = std::uint32_t;
-
-struct Entry {
-    float latitude, longitude, wallAzimuth, gnomonLength, timeZone;
-};
-struct ReferencePoint {
-    float clockTime;
-    int season;
-    // hourAngleDeg, hourAngleRad, declinationRad, sunAltitude, sunAzimuth,
-    // wallRelativeAzimuth, shadowX, shadowY
-    std::array<Bits, 8> bits;
-};
-struct ReferenceSite {
-    const char* name;
-    Entry entry;
-    std::array<Bits, 8> radial;
-    std::vector<ReferencePoint> points;
-};
-
-// The stored singles of the independent reference script: walls facing SE,
-// S, SW, N (southern site), NE, a wall just off 90, a West wall (azimuth
-// 180) and latitude 90.
-const std::vector<ReferenceSite> referenceSites = {
-#include "geometry/reference_cases.inc"
-};
-
-DialState derived(const Entry& e) {
-    DialState s;
-    s.latitude = e.latitude;
-    s.longitude = e.longitude;
-    s.wallAzimuth = e.wallAzimuth;
-    s.gnomonLength = e.gnomonLength;
-    s.timeZone = e.timeZone;
-    deriveAngles(s);
-    return s;
-}
+using testing::Bits;
+using testing::derived;
+using testing::Entry;
+using testing::ReferencePoint;
+using testing::ReferenceSite;
+using testing::referenceSites;
 
 Drawing templateOf(const Entry& e, int stepMinutes = 60) {
     return buildTemplate(derived(e), TemplateOptions{stepMinutes, screenFrameArea(e.gnomonLength)});

@@ -13,20 +13,13 @@
 #include "drawing/csv_writer.hpp"
 #include "drawing/svg_writer.hpp"
 #include "drawing/template_builder.hpp"
-#include "geometry/dial_geometry.hpp"
+#include "support/reference_sites.hpp"
 
 namespace meridiana {
 namespace {
 
 DialState derived(float latitude, float longitude, float azimuth, float gnomon, float zone) {
-    DialState s;
-    s.latitude = latitude;
-    s.longitude = longitude;
-    s.wallAzimuth = azimuth;
-    s.gnomonLength = gnomon;
-    s.timeZone = zone;
-    deriveAngles(s);
-    return s;
+    return testing::derived({latitude, longitude, azimuth, gnomon, zone});
 }
 
 std::string readerOutput(const std::string& svg) {

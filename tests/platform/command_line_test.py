@@ -169,7 +169,9 @@ def svg_template(folder):
     check("svg height", abs(float(root.get("height")[:-2]) - 19900 / 28.799999237060547) < 1e-3, root.get("height"))
     box = [float(v) for v in root.get("viewBox").split()]
     check("svg viewBox", box[0] == -500 and box[2] == 996.875 and abs(box[1] + 500 / 28.8 * 10) < 1e-3, box)
-    ids = {e.get("id") for e in root.iter() if e.get("id")}
+    id_list = [e.get("id") for e in root.iter() if e.get("id")]
+    ids = set(id_list)
+    check("svg ids unique", len(ids) == len(id_list), sorted(id_list))
     for group in ["hour-lines", "date-lines", "gnomon-foot", "radial-point", "substyle", "labels", "hour-12", "hour-12.5"]:
         check("svg id " + group, group in ids, sorted(ids))
     check("svg transform", all("transform" not in e.attrib for e in root.iter()), "a transform")

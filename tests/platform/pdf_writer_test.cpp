@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "drawing/template_builder.hpp"
-#include "geometry/dial_geometry.hpp"
+#include "support/reference_sites.hpp"
 
 // The PDF is read back as a user's tools read it: poppler's pdfinfo for the
 // pages and their size, pdftotext for the words, pdftoppm for the pixels.
@@ -50,7 +50,7 @@ Drawing fixture(double width, double height) {
     return d;
 }
 
-class PdfReadBack : public testing::Test {
+class PdfReadBack : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "meridiana-pdf-XXXXXX").string();
@@ -155,7 +155,7 @@ TEST_F(PdfReadBack, PagesAndPaperSizeAsPdfinfoReadsThem) {
         {15, 20, {Paper::A4, false}, 1, 210, 297},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " on " << c.widthMm << " x " << c.heightMm);
+        SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height << " on " << c.widthMm << " x " << c.heightMm);
         const std::string pdf = write(fixture(c.width, c.height), c.layout);
         std::istringstream info(run("pdfinfo -f 1 -l 1000 " + pdf));
         int pages = -1, sized = 0;
@@ -187,7 +187,7 @@ TEST_F(PdfReadBack, EveryScaleBarMeasuresTenCentimetres) {
         {100, 68.9, 14, 2},  // riga 3, colonna 1: the title block at the lower left
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " page " << c.page);
+        SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height << " page " << c.page);
         const std::string pdf = write(fixture(c.width, c.height), {Paper::A4, false});
         const Grey g = render(pdf, c.page, 127);
         EXPECT_NEAR(g.width, 1050, 1);  // 21 cm; pdftoppm rounds up
@@ -222,7 +222,7 @@ TEST_F(PdfReadBack, RegistrationCrossesWhereNeighboursShareTheStrip) {
         {19, true, true, true, false},  // riga 3, colonna 6: neighbours left and above
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "page " << c.page);
+        SCOPED_TRACE(::testing::Message() << "page " << c.page);
         const Grey g = render(pdf, c.page, 127);
         const std::pair<int, int> corners[] = {{75, 75}, {right, 75}, {75, bottom}, {right, bottom}};
         const bool expected[] = {c.topLeft, c.topRight, c.bottomLeft, c.bottomRight};
@@ -261,7 +261,7 @@ TEST_F(PdfReadBack, LinesKeepTheirPensAndDashes) {
     const auto pixelX = [](double x) { return static_cast<int>(std::lround((1 + x + 9.5) * 100)); };
     const auto pixelY = [](double y) { return static_cast<int>(std::lround((1 + 8.1 - y) * 100)); };
     for (const auto& l : lines) {
-        SCOPED_TRACE(testing::Message() << "line at x " << l.x);
+        SCOPED_TRACE(::testing::Message() << "line at x " << l.x);
         const int column = pixelX(l.x);
         int width = 0;
         for (int x = column - 10; x <= column + 10; ++x) width += dark(x, pixelY(0));
@@ -299,13 +299,7 @@ TEST_F(PdfReadBack, SheetsAreNamedAsPdftotextReadsThem) {
 // the screen's frame at full size is 199.375 × 138.19 cm, on A4 sheets
 // ⌈198.375 / 18⌉ = 12 columns and ⌈137.19 / 25.2⌉ = 6 rows, and the map.
 TEST_F(PdfReadBack, ARealDialOnSeventyThreeSheets) {
-    DialState s;
-    s.latitude = 45;
-    s.longitude = 12.5f;
-    s.wallAzimuth = 60;
-    s.gnomonLength = 20;
-    s.timeZone = 1;
-    deriveAngles(s);
+    const DialState s = testing::derived({45, 12.5f, 60, 20, 1});
     TemplateOptions options;
     options.area = screenFrameArea(s.gnomonLength);
     const Drawing drawing = buildTemplate(s, options);
