@@ -14,8 +14,8 @@
 
 #include "drawing/calendar_curves.hpp"
 #include "drawing/template_builder.hpp"
-#include "geometry/dial_geometry.hpp"
 #include "geometry/solar_model.hpp"
+#include "support/reference_sites.hpp"
 
 namespace meridiana {
 namespace {
@@ -23,9 +23,7 @@ namespace {
 constexpr double toRad = std::numbers::pi / 180;
 constexpr int year = 2026;
 
-struct Site {
-    float latitude, longitude, wallAzimuth, gnomonLength, timeZone;
-};
+using Site = testing::Entry;
 // A South wall on its zone's meridian, a wall facing South-South-East off
 // its meridian, and a wall facing North in the southern hemisphere.
 const Site sites[] = {{45, 15, 90, 10, 1}, {41.9f, 12.5f, 60, 20, 1}, {-33.9f, 18.4f, 270, 20, 2}};
@@ -51,18 +49,11 @@ Shadow shadowOf(const Site& site, double declinationDeg, double hourAngleDeg) {
 }
 
 Drawing templateOf(const Site& site, bool meanTime, DateLineSet dateLines) {
-    DialState s;
-    s.latitude = site.latitude;
-    s.longitude = site.longitude;
-    s.wallAzimuth = site.wallAzimuth;
-    s.gnomonLength = site.gnomonLength;
-    s.timeZone = site.timeZone;
-    deriveAngles(s);
     TemplateOptions options{60, screenFrameArea(site.gnomonLength)};
     options.meanTime = meanTime;
     options.year = year;
     options.dateLines = dateLines;
-    return buildTemplate(s, options);
+    return buildTemplate(testing::derived(site), options);
 }
 
 double meanSunHourAngle(const Site& site, double clockTime) {
