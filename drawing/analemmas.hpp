@@ -20,7 +20,8 @@ std::vector<ShadowSample> analemmaSamples(DialState& s, int year, float clockTim
 // solstice to the summer one (the sun climbing, through the turn of the
 // year: December, then January to June) solid, and from the summer
 // solstice to the winter one dashed. The solstice days belong to both, so
-// the branches meet. solstices: those of the samples' year (solsticeDays).
+// the branches meet. A day without a point (its arithmetic faults) is left
+// out and its neighbours join. solstices: those of the samples' year.
 struct AnalemmaBranch {
     bool dashed = false;
     std::vector<ShadowSample> samples;

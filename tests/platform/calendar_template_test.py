@@ -99,7 +99,9 @@ def noon_analemma(folder, rows):
     check("widest in February", "2026-02-01" <= west[0] <= "2026-02-21", west)
     check("widest about November", "2026-10-24" <= east[0] <= "2026-11-13", east)
     _, curves = template_paths(folder, ["--mean-time", "--year=2026"])
-    check("noon analemma drawn", ("analemmas", "hour-12") in curves, sorted(curves))
+    # Two unbroken strokes, the solid and the dashed branch, though a day's
+    # point may fault next to the meridian.
+    check("noon analemma drawn", len(curves.get(("analemmas", "hour-12"), [])) == 2, curves.get(("analemmas", "hour-12")))
     # The ends meet the solstice curves where they cross the noon line. Those
     # curves are drawn for 23.5°, the sun turns at 23.44°: 0.8 mm lower in summer.
     for name, end in [("winter-solstice", max(noon, key=lambda p: p[2])), ("summer-solstice", min(noon, key=lambda p: p[2]))]:
