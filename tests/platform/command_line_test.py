@@ -107,6 +107,22 @@ def write_failures(folder):
     r = run(FIVE + [f"--template={existing}", "--table=" + a_folder])
     check("left behind", sorted(os.listdir(folder)) == ["a-folder", "kept.svg"], os.listdir(folder))
     check("a-folder", os.listdir(a_folder) == [], os.listdir(a_folder))
+    # Through a link, a device is written as it stands (a full one fails) and a
+    # file is replaced with the link left in place.
+    to_full, to_file, linked = (os.path.join(folder, n) for n in ("to-full", "to-file", "linked.csv"))
+    os.symlink("/dev/full", to_full)
+    r = run(FIVE + ["--table=" + to_full])
+    check("device", r.returncode == 1 and "No space left on device" in r.stderr.decode(), r.stderr.decode())
+    check("device kept", os.path.islink(to_full) and os.path.exists("/dev/full") and
+          not os.path.isfile("/dev/full"), "the device replaced")
+    with open(linked, "w") as f:
+        f.write("old")
+    os.symlink("linked.csv", to_file)
+    r = run(FIVE + ["--table=" + to_file])
+    check("link", r.returncode == 0 and os.path.islink(to_file), r.stderr.decode())
+    check("link target", open(linked, newline="").read() == run(FIVE + ["--table=-"]).stdout.decode(), "old")
+    check("link temporary", sorted(os.listdir(folder)) == ["a-folder", "kept.svg", "linked.csv", "to-file", "to-full"],
+          os.listdir(folder))
     with open("/dev/full", "wb") as full:
         r = subprocess.run([BINARY] + FIVE + ["--table=-"], stdout=full, stderr=subprocess.PIPE, timeout=60)
     check("full disk", r.returncode == 1 and "standard output" in r.stderr.decode(), r.stderr.decode())
