@@ -151,7 +151,8 @@ void writeTitleBlock(std::string& out, const TitleBlock& t) {
     out += line(x, y - scaleBarTickMm, x, y + scaleBarTickMm);
     out += line(x + length, y - scaleBarTickMm, x + length, y + scaleBarTickMm);
     out += "</g>\n";
-    out += text(x + length + h, y, 0.7 * h, "start", t.scaleBarNote);
+    // Under the bar, in the block's last line, clear of the left tick.
+    out += text(x + h / 2, y + 0.8 * h, 0.7 * h, "start", t.scaleBarNote);
     out += "</g>\n";
 }
 
