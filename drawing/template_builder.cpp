@@ -48,6 +48,15 @@ WallPoint keptInside(WallPoint at, const WallArea& area, double height, const st
     return at;
 }
 
+// Whether a label of this text and height centred there would overlap one
+// already placed.
+bool overlapsALabel(const std::vector<Label>& labels, WallPoint at, double height, const std::string& text) {
+    return std::any_of(labels.begin(), labels.end(), [&](const Label& l) {
+        return std::fabs(l.at.x - at.x) < halfWidth(l.text, l.heightCm) + halfWidth(text, height) &&
+               std::fabs(l.at.y - at.y) < (l.heightCm + height) / 2;
+    });
+}
+
 void addGnomonFoot(Drawing& d) {
     const WallPoint foot{0, 0};
     if (!insideArea(foot, d.area)) return;
@@ -179,17 +188,30 @@ void addDateLines(Drawing& d, DialState& s, const TemplateOptions& options) {
     for (const DateLine& line : dateLinesOf(s, options)) {
         const std::size_t firstPiece = d.lines.size();
         addCurve(d, LineKind::DateLine, line.name, dateLineSamples(s, line.declinationRad));
-        // Above the curve, just left of its right end.
-        const WallPoint* right = nullptr;
+        // Above the curve, just left of its right end; where a curve of a
+        // near declination put its label there already, by its left end, or
+        // below either end.
+        const WallPoint *right = nullptr, *left = nullptr;
         for (std::size_t i = firstPiece; i < d.lines.size(); ++i) {
             for (const WallPoint& p : d.lines[i].points) {
                 if (!right || p.x > right->x) right = &p;
+                if (!left || p.x < left->x) left = &p;
             }
         }
         if (!right) continue;
         const std::string& text = line.label;
-        const WallPoint at{right->x - halfWidth(text, h) - h, right->y + h};
-        d.labels.push_back({LabelKind::Date, keptInside(at, d.area, h, text), text, h});
+        const double offset = halfWidth(text, h) + h;
+        const WallPoint candidates[] = {{right->x - offset, right->y + h}, {left->x + offset, left->y + h},
+                                        {right->x - offset, right->y - h}, {left->x + offset, left->y - h}};
+        WallPoint at = keptInside(candidates[0], d.area, h, text);
+        for (const WallPoint& candidate : candidates) {
+            const WallPoint inside = keptInside(candidate, d.area, h, text);
+            if (!overlapsALabel(d.labels, inside, h, text)) {
+                at = inside;
+                break;
+            }
+        }
+        d.labels.push_back({LabelKind::Date, at, text, h});
     }
 }
 

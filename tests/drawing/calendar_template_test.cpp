@@ -147,6 +147,31 @@ TEST(CalendarTemplate, SignAndMonthLinesAreLitShadowsOfTheirDeclinations) {
     }
 }
 
+TEST(CalendarTemplate, TheDateLabelsOfNearDeclinationsDoNotOverlap) {
+    // The first of January and of December, or Capricorn and the pair next to
+    // it, have curves a few millimetres apart near the foot: their labels are
+    // boxes of about 0.6 of their height per letter, which must stay apart
+    // from each other and from every label before them.
+    for (const DateLineSet set : {DateLineSet::Months, DateLineSet::Signs, DateLineSet::Solstices}) {
+        for (const Site& site : sites) {
+            SCOPED_TRACE(site.wallAzimuth);
+            const Drawing d = templateOf(site, false, set);
+            for (std::size_t i = 0; i < d.labels.size(); ++i) {
+                const Label& a = d.labels[i];
+                if (a.kind != LabelKind::Date) continue;
+                for (std::size_t j = 0; j < i; ++j) {
+                    const Label& b = d.labels[j];
+                    const double apartX = 0.3 * (a.heightCm * static_cast<double>(a.text.size()) +
+                                                 b.heightCm * static_cast<double>(b.text.size()));
+                    const bool overlap = std::fabs(a.at.x - b.at.x) < apartX &&
+                                         std::fabs(a.at.y - b.at.y) < (a.heightCm + b.heightCm) / 2;
+                    EXPECT_FALSE(overlap) << a.text << " on " << b.text;
+                }
+            }
+        }
+    }
+}
+
 TEST(CalendarTemplate, TheSignsDeclinationsAreTheEclipticsAndTheMonthsAreNamedInItalian) {
     // sin δ = sin ε · sin λ for λ = 270°, 300°, … 90°.
     const double signs[] = {-23.44, -20.15, -11.47, 0, 11.47, 20.15, 23.44};
