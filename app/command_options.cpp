@@ -103,7 +103,7 @@ std::optional<double> areaCoordinate(const std::string& text) {
 }
 
 std::optional<std::string> readArea(const std::string& text, CommandRequest& r) {
-    const std::string wrong = "--area=" + text + ": servono quattro numeri in cm, SINISTRA,ALTO,DESTRA,BASSO, con SINISTRA < DESTRA e BASSO < ALTO";
+    const std::string wrong = "--area=" + text + ": servono quattro numeri in cm, SINISTRA,ALTO,DESTRA,BASSO, ciascuno da -1000000 a 1000000, con SINISTRA < DESTRA e BASSO < ALTO";
     std::vector<double> values;
     std::size_t start = 0;
     for (;;) {

@@ -55,6 +55,7 @@ REFUSED = [
     (FIVE + ["--paper=a5"], 2, ["--paper=a5", "a4"]),
     (FIVE + ["--area=1,2,3"], 2, ["--area=1,2,3"]),
     (FIVE + ["--area=10,0,-10,-20"], 2, ["--area"]),
+    (FIVE + ["--area=-1e7,10,10,-20"], 2, ["--area=-1e7,10,10,-20", "da -1000000 a 1000000"]),
     (FIVE[:4], 2, ["--zone"]),
     (FIVE + ["--latitude=44"], 2, ["--latitude", "due volte"]),
     (FIVE + ["--colour"], 2, ["--colour"]),
