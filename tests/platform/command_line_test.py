@@ -10,6 +10,7 @@ import csv
 import decimal
 import io
 import os
+import re
 import struct
 import subprocess
 import sys
@@ -218,6 +219,9 @@ def help_and_version():
                   "90 parete rivolta", "Sud-Est", "Sud-Ovest", "Est positiva", "1 in Italia", "2 con l'ora",
                   "X verso", "Y verso l'alto", ".pdf", ".svg"]:
         check("help " + words, words in text)
+    # The program reads decimals with a point only, and --area's numbers are
+    # separated by commas: the help writes no number with a decimal comma.
+    check("help decimal comma", re.search(r"\d,\d", text) is None, re.findall(r".*\d,\d.*", text))
     r = run(["--version"])
     check("version", r.stdout.decode() == f"meridiana {VERSION}\n", r.stdout)
 
