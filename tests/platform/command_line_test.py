@@ -82,6 +82,11 @@ def refused_cases(folder):
         check(label, "Provare 'meridiana --help'" in message, message)
         check(label, r.stdout == b"", r.stdout[:80])
     check("refused runs", os.listdir(folder) == [], os.listdir(folder))
+    # One file under two names: the table would replace the template.
+    for second in ["./dial.svg", os.path.join("..", os.path.basename(folder), "dial.svg")]:
+        r = run(FIVE + ["--template=dial.svg", "--table=" + second], cwd=folder)
+        check("same file " + second, r.returncode == 2 and "stesso file" in r.stderr.decode(), r.stderr.decode())
+    check("same file", os.listdir(folder) == [], os.listdir(folder))
 
 
 def write_failures(folder):
