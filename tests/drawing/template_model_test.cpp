@@ -261,6 +261,28 @@ WallArea titleExtent(const TitleBlock& t) {
     return {t.topLeft.x, t.topLeft.y, t.topLeft.x + width, t.topLeft.y - height};
 }
 
+TEST(TemplateModel, ADateLineOfAWallFacingTheEquatorIsOneUnbrokenCurve) {
+    // The sun reaches a wall facing the equator in one run each day, from the
+    // wall's plane in the morning to its plane in the evening, and the curves
+    // cross the default area without leaving it and coming back: each is one
+    // piece, also where it crosses the meridian off a zone's meridian. At
+    // 34° South the December sun passes South of the zenith, behind the wall.
+    struct Case {
+        Entry entry;
+        std::size_t curves;
+    };
+    const Case cases[] = {{{45.0f, 12.5f, 90.0f, 10.0f, 1.0f}, 3}, {{-34.0f, 151.0f, 270.0f, 10.0f, 10.0f}, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry.latitude);
+        std::map<std::string, int> pieces;
+        for (const Polyline& l : templateOf(c.entry).lines) {
+            if (l.kind == LineKind::DateLine) ++pieces[l.name];
+        }
+        EXPECT_EQ(pieces.size(), c.curves);
+        for (const auto& [name, count] : pieces) EXPECT_EQ(count, 1) << name;
+    }
+}
+
 TEST(TemplateModel, TheTitleBlockLeavesTheLinesAndLabelsClear) {
     // Plates from one that leaves a free corner at the usual text size to one
     // whose text has to shrink; a segment counts even with both ends outside.
