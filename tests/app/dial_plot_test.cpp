@@ -106,8 +106,8 @@ TEST(DialPlot, EquinoxInTheWallsPlaneIsSkipped) {
     quarterTo.seasonIndex = 2;
     seasonDeclination(quarterTo, SeasonNumbering::Plot);
     ShadowPoint(quarterTo);
-    EXPECT_EQ(run.plot.pointX[2], quarterTo.shadowX);
-    EXPECT_EQ(run.plot.pointY[2], quarterTo.shadowY);
+    EXPECT_EQ(run.plot.pointX[equinoxDay], quarterTo.shadowX);
+    EXPECT_EQ(run.plot.pointY[equinoxDay], quarterTo.shadowY);
     EXPECT_EQ(run.plot.offScreenFlag, 0.0f);
     EXPECT_EQ(run.dial.clockTime, 18.25f);
 }

@@ -80,7 +80,7 @@ TEST(NumberFormat, FixedForm) {
         {9999.99f, "9999.99"},
         {-12345678.0f, "%-123.46E+05"},
     };
-    for (const auto& c : cases) EXPECT_EQ(formatFixed("####.##", c.value), c.text) << "value " << c.value;
+    for (const auto& c : cases) EXPECT_EQ(formatFixed(c.value), c.text) << "value " << c.value;
 }
 
 std::string rowText(const TextScreen& screen, int row, int from, int to) {
@@ -119,12 +119,12 @@ TEST(NumberFormat, PrintNumberEndsTheLineUnlessStaying) {
 TEST(NumberFormat, PrintUsingWritesThroughTheRowEnd) {
     TextScreen screen;
     screen.locate(3, 77);
-    printUsing(screen, "####.##", 123.45f, true);
+    printUsing(screen, 123.45f, true);
     EXPECT_EQ(rowText(screen, 3, 77, 80), " 123");
     EXPECT_EQ(rowText(screen, 4, 1, 3), ".45");
     EXPECT_EQ(screen.cursorColumn(), 4);
 
-    printUsing(screen, "####.##", -1.0f, false);
+    printUsing(screen, -1.0f, false);
     EXPECT_EQ(rowText(screen, 4, 4, 10), "  -1.00");
     EXPECT_EQ(screen.cursorRow(), 5);
     EXPECT_EQ(screen.cursorColumn(), 1);

@@ -55,7 +55,8 @@ TEST(Numeric, FaultsGetTheirErrorNumbers) {
 }
 
 TEST(Numeric, FaultCarriesTheMarkedPlace) {
-    markPlace(Routine::ShadowPoint, 5);
+    RoutinePlace place(Routine::ShadowPoint);
+    place.step(5);
     try {
         ext(1.0f) / 0.0f;
         FAIL();
