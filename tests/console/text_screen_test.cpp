@@ -5,15 +5,12 @@
 #include <string>
 
 #include "core/fault.hpp"
+#include "support/screen_rows.hpp"
 
 namespace meridiana {
 namespace {
 
-std::string rowText(const TextScreen& screen, int row) {
-    std::string text;
-    for (int column = 1; column <= TextScreen::columns; ++column) text += static_cast<char>(screen.cell(row, column));
-    return text.erase(text.find_last_not_of(' ') + 1);
-}
+using testing::rowText;
 
 // The cursor at (row, column); column 81 is reached by writing up to column 80.
 TextScreen screenAt(int row, int column) {
