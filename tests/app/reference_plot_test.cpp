@@ -52,13 +52,14 @@ ReferenceCase readCase(const std::string& name) {
     std::stringstream text;
     text << in.rdbuf();
     ReferenceCase c;
-    // The site as typed; strtof rounds each to the nearest single, as the entry does.
+    // The site as typed, read as the entry reads a short decimal: to the
+    // nearest double, then to the nearest single (not strtof's one rounding).
     std::istringstream site(headerValue(text.str(), "site"));
     std::string latitude, longitude, wallAzimuth, timeZone;
     site >> latitude >> longitude >> wallAzimuth >> timeZone;
     EXPECT_FALSE(timeZone.empty()) << name << ": no site line";
-    c.site = {std::strtof(latitude.c_str(), nullptr), std::strtof(longitude.c_str(), nullptr),
-              std::strtof(wallAzimuth.c_str(), nullptr), std::strtof(timeZone.c_str(), nullptr)};
+    const auto typed = [](const std::string& t) { return static_cast<float>(std::strtod(t.c_str(), nullptr)); };
+    c.site = {typed(latitude), typed(longitude), typed(wallAzimuth), typed(timeZone)};
     c.end = headerValue(text.str(), "end");
     std::istringstream runs(text.str());
     c.picture = testing::pictureFromRuns(runs);
@@ -88,6 +89,11 @@ TEST_P(ReferencePlot, EveryPixelMatchesTheReference) {
         ASSERT_EQ(run.host.shownPictures.size(), 1u);
         ASSERT_TRUE(run.host.shownPictures[0]);
         got = &*run.host.shownPictures[0];
+        // The bell once, the one key taken, and the text screen back.
+        EXPECT_EQ(run.host.beeps, 1);
+        EXPECT_EQ(run.key, "n");
+        EXPECT_FALSE(run.raster.shown());
+        EXPECT_FALSE(run.console.graphicsShown());
     }
     EXPECT_TRUE(*got == want.picture) << testing::pictureDifferences(*got, want.picture);
 }
