@@ -16,9 +16,14 @@ cmake --build build-asan -j"$jobs"
 
 CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMERIDIANA_FUZZ=ON >/dev/null
 cmake --build build-fuzz -j"$jobs"
+# Each fuzzer starts from its committed seeds and dictionary (tests/fuzz);
+# what it finds goes to a corpus of its own in the build folder.
 for fuzzer in build-fuzz/*_fuzz; do
   [ -x "$fuzzer" ] || continue
-  echo "fuzzing $(basename "$fuzzer")"
-  "$fuzzer" -max_total_time="${FUZZ_SECONDS:-20}" -print_final_stats=0 2>&1 | tail -n 2
+  name=$(basename "$fuzzer")
+  echo "fuzzing $name"
+  mkdir -p "build-fuzz/corpus/$name"
+  "$fuzzer" -max_total_time="${FUZZ_SECONDS:-20}" -print_final_stats=0 -dict="tests/fuzz/$name.dict" \
+    "build-fuzz/corpus/$name" "tests/fuzz/corpus/$name" 2>&1 | tail -n 2
 done
 echo "all tests passed"
