@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/cp437.hpp"
+
 namespace meridiana {
 
 namespace {
@@ -32,13 +34,6 @@ BrailleCell cellAt(const PixelGrid& picture, int cellRow, int cellColumn) {
         if (colourCount[c] > 0 && colourCount[c] >= colourCount[colour]) colour = c;
     }
     return {static_cast<char32_t>(0x2800 + dots), colour};
-}
-
-void appendUtf8(std::string& out, char32_t c) {
-    // Braille lies in U+2800..U+28FF: always three bytes.
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
 }
 
 }  // namespace
