@@ -68,7 +68,7 @@ void seasonPoint(RoutinePlace& place, DialState& s, Raster& raster, PlotState& p
     place.step(plotStep::declination);
     seasonDeclination(s, SeasonNumbering::Plot);
     place.step(plotStep::wallPlane);
-    if (sunInWallPlane(s, SeasonNumbering::Plot)) return;
+    if (sunInWallPlane(s)) return;
     place.step(plotStep::shadowPoint);
     ShadowPoint(s);
     place.step(plotStep::pointOnScreen);

@@ -44,7 +44,7 @@ void printBlock(TextScreen& screen, ProgramState& state) {
     DialState& s = state.dial;
     seasonDeclination(s, SeasonNumbering::Table);
     const float tableColumn = single(ext(dayColumnStep) * s.seasonIndex + equinoxColumn);
-    if (sunInWallPlane(s, SeasonNumbering::Table)) {
+    if (sunInWallPlane(s)) {
         screen.tabTo(toInt32(tableColumn));
         screen.printText(s.hourAngleDeg == -90.0f ? " -infin" : " +infin", true);
         screen.tabTo(toInt32(shiftedColumn(tableColumn, dayToYColumn)));

@@ -50,9 +50,8 @@ void seasonDeclination(DialState& s, SeasonNumbering numbering) {
     s.declinationRad = single((k * s.degToRad) * 23.5f);
 }
 
-bool sunInWallPlane(const DialState& s, SeasonNumbering numbering) {
-    const float equinox = numbering == SeasonNumbering::Plot ? 2.0f : 0.0f;
-    return s.wallAzimuth == 90.0f && s.seasonIndex == equinox && (s.hourAngleDeg == -90.0f || s.hourAngleDeg == 90.0f);
+bool sunInWallPlane(const DialState& s) {
+    return s.wallAzimuth == 90.0f && s.declinationRad == 0.0f && (s.hourAngleDeg == -90.0f || s.hourAngleDeg == 90.0f);
 }
 
 void ShadowPoint(DialState& s) {
