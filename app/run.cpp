@@ -39,7 +39,7 @@ void mainSequence(Console& console, ProgramState& state) {
 
 }  // namespace
 
-int runMeridiana(Host& host) {
+int runMeridiana(Host& host, DialState* entered) {
     Console console(host);
     // Held on the heap once, before anything is shown: the raster alone is 64 KB.
     auto state = std::make_unique<ProgramState>();
@@ -47,6 +47,7 @@ int runMeridiana(Host& host) {
     try {
         try {
             mainSequence(console, *state);
+            if (entered) *entered = state->dial;
         } catch (const Fault& fault) {
             stopWithError(console, fault);
         }

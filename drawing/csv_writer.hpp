@@ -1,0 +1,19 @@
+#pragma once
+// The hour-line table as CSV (RFC 4180: CRLF line ends, a header line):
+//   ora,giorno,x_cm,y_cm,illuminato
+// ora the clock time in hours, giorno the table's season (-1 winter solstice,
+// 0 equinoxes, 1 summer solstice), x_cm and y_cm the shadow point in cm from
+// the gnomon's foot (X right facing the wall, Y up) with the fewest digits
+// that give back the single exactly, illuminato 1 where the sun reaches the
+// wall. Where no shadow point exists the coordinates are empty and
+// illuminato is 0.
+#include <string>
+#include <vector>
+
+#include "drawing/table_points.hpp"
+
+namespace meridiana {
+
+std::string tableCsv(const std::vector<TablePoint>& points);
+
+}  // namespace meridiana

@@ -1,0 +1,21 @@
+#pragma once
+// What a template shows besides the dial itself: the minutes between hour
+// lines and the part of the wall drawn.
+#include "drawing/drawing.hpp"
+
+namespace meridiana {
+
+struct TemplateOptions {
+    int stepMinutes = 60;  // 60, 30 or 15 minutes between hour lines
+    WallArea area;         // cm from the gnomon's foot
+};
+
+// The part of the wall that the screen's picture frames, at full size: the
+// frame's pixels 0..319 and 0..199 taken back through the picture's origin
+// (160, 50) and scales (32 and single(32 x 0.9) pixels per gnomon length).
+// The frame line runs through the centres of those pixels, so the area runs
+// from -5 to +4.96875 gnomon lengths across and from 50/28.8 above the foot
+// to 149/28.8 below it. gnomonLength in cm.
+WallArea screenFrameArea(float gnomonLength);
+
+}  // namespace meridiana
