@@ -32,7 +32,20 @@ I file (- per lo standard output):
                        equinozi, 1 solstizio d'estate; illuminato 1 se il
                        sole raggiunge la parete; coordinate vuote dove il
                        punto d'ombra non esiste)
+  -n, --analemmas=FILE gli analemmi in CSV: una riga per ora (dalle 6 alle
+                       18, al passo di --step) e per giorno dell'anno,
+                       colonne ora,data,x_cm,y_cm,illuminato (data come
+                       AAAA-MM-GG; le altre come nella tabella)
   -s, --step=MINUTI    minuti tra le linee orarie: 60 (normale), 30 o 15
+  -m, --mean-time      linee orarie come analemmi del tempo medio del fuso:
+                       la meridiana segna l'ora dell'orologio (vedi sotto)
+  -y, --year=AAAA      l'anno dei giorni di analemmi e date (normale: quello
+                       in corso; da 1583 a 2999)
+  -d, --date-lines=INSIEME
+                       le linee diurne: solstices (normale: solstizi ed
+                       equinozi), signs (l'ingresso del sole nei segni
+                       dello zodiaco, 7 curve) o months (il primo giorno di
+                       ogni mese, 12 curve)
   -r, --area=SINISTRA,ALTO,DESTRA,BASSO
                        la parte di parete disegnata, in cm dal piede dello
                        gnomone (normale: quella del disegno a schermo, da 5
@@ -48,13 +61,24 @@ destra guardando la parete, Y verso l'alto, in centimetri. La sagoma mostra
 le linee orarie e le linee dei solstizi e degli equinozi solo dove il sole
 raggiunge la parete; va stampata al 100%, senza adattarla alla pagina.
 
-Con --template o --table ma senza i cinque valori si aprono le schermate e
-i file si scrivono alla fine normale del calcolo, per i valori inseriti.
+Il sole vero non è un orologio: l'equazione del tempo, la differenza tra
+il tempo solare vero e il tempo medio, va da circa -14 minuti (metà
+febbraio) a +16 minuti (inizio novembre). Senza --mean-time le linee
+orarie sono rette e segnano l'ora del fuso senza questa correzione: la
+lettura va corretta con una tabella dell'equazione del tempo. Con
+--mean-time ogni linea oraria diventa un analemma (una curva a otto) che
+si legge direttamente contro l'orologio, tutto l'anno: tratto continuo da
+dicembre a giugno, tratteggiato da giugno a dicembre.
+
+Con --template, --table o --analemmas ma senza i cinque valori si aprono
+le schermate e i file si scrivono alla fine normale del calcolo, per i
+valori inseriti.
 Con i cinque valori e nessun file si stampano gli angoli della meridiana.
 
 Esempi:
   meridiana -l 45 -o 12.5 -a 90 -g 10 -z 1 --template=meridiana.pdf
   meridiana --latitude=45 --longitude=12.5 --azimuth=90 --gnomon=10 --zone=1 --table=-
+  meridiana -l 45 -o 12.5 -a 90 -g 10 -z 1 --mean-time --date-lines=months --template=medio.svg
 
 Stato di uscita: 0 se tutto va bene, 2 per un'opzione o un valore non
 validi, 1 per un errore di calcolo o di scrittura di un file.

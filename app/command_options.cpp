@@ -29,7 +29,10 @@ const ValueOption valueOptions[] = {
     {"zone", &DialState::timeZone, -14, 14, false, "da -14 a 14 ore"},
 };
 
-const char* const templateOnlyOptions[] = {"paper", "landscape", "step", "area"};
+const char* const templateOnlyOptions[] = {"paper", "landscape", "step", "area", "mean-time", "year", "date-lines"};
+
+// The years of the Gregorian calendar that the solar model serves well.
+constexpr int firstYear = 1583, lastYear = 2999;
 
 // An --area coordinate beyond this many centimetres is no wall.
 constexpr double areaLimitCm = 1e6;
@@ -131,6 +134,32 @@ std::optional<std::string> readTemplatePath(const std::string& path, CommandRequ
     return std::nullopt;
 }
 
+std::optional<std::string> readYear(const std::string& text, CommandRequest& r) {
+    int year = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), year);
+    if (text.size() != 4 || error != std::errc() || end != text.data() + text.size() || year < firstYear ||
+        year > lastYear) {
+        return "--year=" + text + ": l'anno ha quattro cifre, da " + std::to_string(firstYear) + " a " +
+               std::to_string(lastYear);
+    }
+    r.year = year;
+    return std::nullopt;
+}
+
+std::optional<std::string> readDateLines(const std::string& text, CommandRequest& r) {
+    if (text == "solstices") r.dateLines = DateLineSet::Solstices;
+    else if (text == "signs") r.dateLines = DateLineSet::Signs;
+    else if (text == "months") r.dateLines = DateLineSet::Months;
+    else return "--date-lines=" + text + ": le linee diurne sono solstices, signs o months";
+    return std::nullopt;
+}
+
+std::optional<std::string> readAnalemmasPath(const std::string& path, CommandRequest& r) {
+    if (path.empty()) return std::string("--analemmas: manca il nome del file");
+    r.analemmasPath = path;
+    return std::nullopt;
+}
+
 std::optional<std::string> readTablePath(const std::string& path, CommandRequest& r) {
     if (path.empty()) return std::string("--table: manca il nome del file");
     r.tablePath = path;
@@ -146,7 +175,11 @@ std::optional<std::string> readOne(const GivenOption& o, CommandRequest& r) {
     if (o.name == "step") return readStep(o.value, r);
     if (o.name == "paper") return readPaper(o.value, r);
     if (o.name == "area") return readArea(o.value, r);
+    if (o.name == "year") return readYear(o.value, r);
+    if (o.name == "date-lines") return readDateLines(o.value, r);
+    if (o.name == "analemmas") return readAnalemmasPath(o.value, r);
     if (o.name == "landscape") r.paper.landscape = true;
+    else if (o.name == "mean-time") r.meanTime = true;
     else if (o.name == "help") r.action = CommandAction::Help;
     else if (o.name == "version") r.action = CommandAction::Version;
     else return "opzione sconosciuta: --" + o.name;
@@ -177,12 +210,19 @@ CommandReading readCommand(const std::vector<GivenOption>& given) {
         else missing += std::string(missing.empty() ? "" : ", ") + "--" + v.name;
     }
     if (values != 0 && !missing.empty()) return {std::nullopt, "mancano i valori: " + missing};
-    if (r.templatePath && r.tablePath && *r.templatePath == *r.tablePath) {
-        return {std::nullopt, "--template e --table non possono scrivere lo stesso file"};
+    const std::pair<const char*, const std::optional<std::string>*> paths[] = {
+        {"--template", &r.templatePath}, {"--table", &r.tablePath}, {"--analemmas", &r.analemmasPath}};
+    for (std::size_t i = 0; i < std::size(paths); ++i) {
+        for (std::size_t j = i + 1; j < std::size(paths); ++j) {
+            if (*paths[i].second && *paths[j].second && **paths[i].second == **paths[j].second) {
+                return {std::nullopt, std::string(paths[i].first) + " e " + paths[j].first +
+                                          " non possono scrivere lo stesso file"};
+            }
+        }
     }
     if (!r.wantsFiles()) {
         for (const char* name : templateOnlyOptions) {
-            if (seen.contains(name)) return {std::nullopt, "--" + std::string(name) + " serve solo con --template o --table"};
+            if (seen.contains(name)) return {std::nullopt, "--" + std::string(name) + " serve solo con --template, --table o --analemmas"};
         }
     }
     if (values != 0) r.action = CommandAction::Job;

@@ -10,6 +10,7 @@
 
 #include "drawing/drawing.hpp"
 #include "drawing/paper.hpp"
+#include "drawing/template_options.hpp"
 #include "geometry/dial_state.hpp"
 
 namespace meridiana {
@@ -31,12 +32,15 @@ enum class TemplateFormat { Svg, Pdf };
 struct CommandRequest {
     CommandAction action = CommandAction::Interactive;
     DialState entered;  // the five values, for a Job
-    std::optional<std::string> templatePath, tablePath;  // "-" for standard output
+    std::optional<std::string> templatePath, tablePath, analemmasPath;  // "-" for standard output
     TemplateFormat templateFormat = TemplateFormat::Svg;
     int stepMinutes = 60;
     std::optional<WallArea> area;  // absent: the screen picture's frame
     PaperLayout paper;
-    bool wantsFiles() const { return templatePath || tablePath; }
+    bool meanTime = false;
+    std::optional<int> year;  // absent: the current year, which the platform fills in
+    DateLineSet dateLines = DateLineSet::Solstices;
+    bool wantsFiles() const { return templatePath || tablePath || analemmasPath; }
 };
 
 // A request, or the message of a usage or value error (exit status 2).

@@ -6,6 +6,7 @@
 
 #include "console/error_stop.hpp"
 #include "core/fault.hpp"
+#include "drawing/analemmas.hpp"
 #include "drawing/csv_writer.hpp"
 #include "drawing/dial_angles.hpp"
 #include "drawing/svg_writer.hpp"
@@ -31,16 +32,27 @@ DialState derivedFrom(const DialState& entered) {
     return s;
 }
 
+// The year of a request that names none and whose caller could not tell the
+// current one.
+constexpr int fallbackYear = 2000;
+
+TemplateOptions templateOptionsOf(const CommandRequest& r, const DialState& s) {
+    TemplateOptions options{r.stepMinutes, r.area ? *r.area : screenFrameArea(s.gnomonLength)};
+    options.meanTime = r.meanTime;
+    options.year = r.year.value_or(fallbackYear);
+    options.dateLines = r.dateLines;
+    return options;
+}
+
 std::string templateBytes(const CommandRequest& r, const DialState& s, JobOutputs& outputs) {
-    const TemplateOptions options{r.stepMinutes, r.area ? *r.area : screenFrameArea(s.gnomonLength)};
-    const Drawing drawing = buildTemplate(s, options);
+    const Drawing drawing = buildTemplate(s, templateOptionsOf(r, s));
     return r.templateFormat == TemplateFormat::Pdf ? outputs.renderPdf(drawing, r.paper) : templateSvg(drawing);
 }
 
-std::string anglesText(DialState s, int stepMinutes) {
+std::string anglesText(DialState s, const CommandRequest& r) {
     const DialAngles angles = dialAngles(s);
     std::string text;
-    for (const std::string& line : titleLines(s, angles, stepMinutes)) text += line + "\n";
+    for (const std::string& line : titleLines(s, angles, templateOptionsOf(r, s))) text += line + "\n";
     return text;
 }
 
@@ -50,7 +62,10 @@ std::vector<File> filesOf(const CommandRequest& r, const DialState& entered, Job
     std::vector<File> files;
     if (r.templatePath) files.push_back({*r.templatePath, templateBytes(r, s, outputs)});
     if (r.tablePath) files.push_back({*r.tablePath, tableCsv(tablePoints(s, r.stepMinutes))});
-    if (!r.wantsFiles()) files.push_back({"-", anglesText(s, r.stepMinutes)});
+    if (r.analemmasPath) {
+        files.push_back({*r.analemmasPath, analemmaCsv(analemmaPoints(s, templateOptionsOf(r, s).year, r.stepMinutes))});
+    }
+    if (!r.wantsFiles()) files.push_back({"-", anglesText(s, r)});
     return files;
 }
 

@@ -31,6 +31,18 @@ void templateModel(benchmark::State& state) {
 }
 BENCHMARK(templateModel)->Arg(60)->Arg(15)->Unit(benchmark::kMillisecond);
 
+// The same wall read against a watch: thirteen analemmas of 365 days and
+// the twelve month lines.
+void meanTimeTemplateModel(benchmark::State& state) {
+    const DialState s = largeWall();
+    TemplateOptions options{60, screenFrameArea(s.gnomonLength)};
+    options.meanTime = true;
+    options.year = 2026;
+    options.dateLines = DateLineSet::Months;
+    for (auto _ : state) benchmark::DoNotOptimize(buildTemplate(s, options));
+}
+BENCHMARK(meanTimeTemplateModel)->Unit(benchmark::kMillisecond);
+
 void templateSvgText(benchmark::State& state) {
     const DialState s = largeWall();
     const Drawing d = buildTemplate(s, TemplateOptions{static_cast<int>(state.range(0)), screenFrameArea(s.gnomonLength)});

@@ -1,6 +1,7 @@
 #include "drawing/csv_writer.hpp"
 
 #include <charconv>
+#include <cstdio>
 
 namespace meridiana {
 
@@ -15,19 +16,38 @@ std::string plainDecimal(float value) {
     return std::string(text, result.ptr);
 }
 
+// The fields after the key columns: x_cm,y_cm,illuminato and the line end.
+std::string pointFields(const ShadowSample& sample) {
+    std::string fields;
+    if (sample.point) {
+        fields += plainDecimal(static_cast<float>(sample.point->x)) + "," +
+                  plainDecimal(static_cast<float>(sample.point->y));
+    } else {
+        fields += ",";
+    }
+    return fields + "," + (sample.point && sample.lit ? "1" : "0") + lineEnd;
+}
+
+std::string isoDate(const CalendarDate& date) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return text;
+}
+
 }  // namespace
 
 std::string tableCsv(const std::vector<TablePoint>& points) {
     std::string csv = std::string("ora,giorno,x_cm,y_cm,illuminato") + lineEnd;
     for (const TablePoint& p : points) {
-        csv += plainDecimal(p.clockTime) + "," + std::to_string(p.seasonIndex) + ",";
-        if (p.point) {
-            csv += plainDecimal(static_cast<float>(p.point->x)) + "," + plainDecimal(static_cast<float>(p.point->y));
-        } else {
-            csv += ",";
-        }
-        csv += std::string(",") + (p.point && p.lit ? "1" : "0") + lineEnd;
+        csv += plainDecimal(p.clockTime) + "," + std::to_string(p.seasonIndex) + "," +
+               pointFields(ShadowSample{p.point, p.lit});
     }
+    return csv;
+}
+
+std::string analemmaCsv(const std::vector<AnalemmaPoint>& points) {
+    std::string csv = std::string("ora,data,x_cm,y_cm,illuminato") + lineEnd;
+    for (const AnalemmaPoint& p : points) csv += plainDecimal(p.clockTime) + "," + isoDate(p.date) + "," + pointFields(p.sample);
     return csv;
 }
 

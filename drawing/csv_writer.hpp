@@ -10,10 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "drawing/analemmas.hpp"
 #include "drawing/table_points.hpp"
 
 namespace meridiana {
 
 std::string tableCsv(const std::vector<TablePoint>& points);
+
+// The analemmas' points as CSV, with the same rules:
+//   ora,data,x_cm,y_cm,illuminato
+// data the day as YYYY-MM-DD; hour by hour, and within an hour day by day.
+std::string analemmaCsv(const std::vector<AnalemmaPoint>& points);
 
 }  // namespace meridiana

@@ -100,10 +100,11 @@ std::vector<Piece> clipToArea(const Piece& polyline, const WallArea& area) {
     return pieces;
 }
 
-void addCurve(Drawing& drawing, LineKind kind, const std::string& name, const std::vector<ShadowSample>& samples) {
+void addCurve(Drawing& drawing, LineKind kind, const std::string& name, const std::vector<ShadowSample>& samples,
+              bool dashed) {
     for (const Piece& run : litRuns(samples)) {
         for (Piece& piece : clipToArea(run, drawing.area)) {
-            drawing.lines.push_back(Polyline{kind, name, false, std::move(piece)});
+            drawing.lines.push_back(Polyline{kind, name, dashed, std::move(piece)});
         }
     }
 }

@@ -21,8 +21,9 @@ std::vector<Piece> clipToArea(const Piece& polyline, const WallArea& area);
 
 bool insideArea(const WallPoint& p, const WallArea& area);
 
-// litRuns, then clipToArea, appended to the drawing as polylines of one kind
-// and name.
-void addCurve(Drawing& drawing, LineKind kind, const std::string& name, const std::vector<ShadowSample>& samples);
+// litRuns, then clipToArea, appended to the drawing as polylines of one kind,
+// name and stroke.
+void addCurve(Drawing& drawing, LineKind kind, const std::string& name, const std::vector<ShadowSample>& samples,
+              bool dashed = false);
 
 }  // namespace meridiana

@@ -70,17 +70,19 @@ double strokeOf(LineKind kind) {
     return minorStrokeMm;
 }
 
-// Every piece of one curve as the subpaths of one path.
-std::string pathData(const Drawing& d, std::string_view name) {
+// Every piece of one curve in one stroke as the subpaths of one path.
+std::string pathData(const Drawing& d, std::string_view name, bool dashed) {
     std::string data;
     for (const Polyline& line : d.lines) {
-        if (line.name != name) continue;
+        if (line.name != name || line.dashed != dashed) continue;
         for (std::size_t i = 0; i < line.points.size(); ++i) {
             data += (data.empty() ? "" : " ") + std::string(i == 0 ? "M" : "L") + xOf(line.points[i]) + "," + yOf(line.points[i]);
         }
     }
     return data;
 }
+
+constexpr const char* dashStroke = " stroke-dasharray=\"4,2\"";
 
 void writeGroupOfLines(std::string& out, const Drawing& d, std::string_view group) {
     out += "<g id=\"" + std::string(group) + "\" fill=\"none\" stroke=\"black\" stroke-linecap=\"round\">\n";
@@ -91,9 +93,17 @@ void writeGroupOfLines(std::string& out, const Drawing& d, std::string_view grou
         for (const std::string& name : written) seen = seen || name == line.name;
         if (seen) continue;
         written.push_back(line.name);
-        out += "<path id=\"" + escaped(line.name) + "\" stroke-width=\"" + mm(strokeOf(line.kind)) + "\"";
-        if (line.dashed) out += " stroke-dasharray=\"4,2\"";
-        out += " d=\"" + pathData(d, line.name) + "\"/>\n";
+        const std::string width = " stroke-width=\"" + mm(strokeOf(line.kind)) + "\"";
+        const std::string solid = pathData(d, line.name, false), dashed = pathData(d, line.name, true);
+        const std::string id = " id=\"" + escaped(line.name) + "\"";
+        if (!solid.empty() && !dashed.empty()) {
+            // A curve drawn in both strokes (an analemma's two branches): a
+            // group with the curve's name, one path per stroke.
+            out += "<g" + id + ">\n<path" + width + " d=\"" + solid + "\"/>\n<path" + width + dashStroke + " d=\"" +
+                   dashed + "\"/>\n</g>\n";
+        } else {
+            out += "<path" + id + width + (dashed.empty() ? "" : dashStroke) + " d=\"" + solid + dashed + "\"/>\n";
+        }
     }
     out += "</g>\n";
 }

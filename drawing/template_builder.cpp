@@ -7,11 +7,14 @@
 #include <cmath>
 
 #include "core/fault.hpp"
+#include "drawing/analemmas.hpp"
+#include "drawing/calendar_curves.hpp"
 #include "drawing/curves.hpp"
 #include "drawing/dial_angles.hpp"
 #include "drawing/pieces.hpp"
 #include "drawing/title_block.hpp"
 #include "geometry/dial_geometry.hpp"
+#include "geometry/sun_on_date.hpp"
 
 namespace meridiana {
 
@@ -104,20 +107,38 @@ std::string hourText(float clockTime) {
     return std::string(text, result.ptr);
 }
 
-void addHourLines(Drawing& d, DialState& s, int stepMinutes) {
-    for (int minutes = 0; minutes < hoursInDay * minutesPerHour; minutes += stepMinutes) {
+// A clock time's analemma: the branch the sun climbs solid, the other dashed.
+void addAnalemma(Drawing& d, DialState& s, int year, SolsticeDays solstices, float clockTime) {
+    const std::vector<ShadowSample> samples = analemmaSamples(s, year, clockTime);
+    for (const AnalemmaBranch& branch : analemmaBranches(samples, solstices))
+        addCurve(d, LineKind::Analemma, hourLineName(clockTime), branch.samples, branch.dashed);
+}
+
+void addHourLines(Drawing& d, DialState& s, const TemplateOptions& options) {
+    const SolsticeDays solstices = options.meanTime ? solsticeDays(options.year, s.timeZone) : SolsticeDays{};
+    for (int minutes = 0; minutes < hoursInDay * minutesPerHour; minutes += options.stepMinutes) {
         // Whole, half and quarter hours are exact singles.
         const float clockTime = static_cast<float>(minutes) / static_cast<float>(minutesPerHour);
-        const std::vector<ShadowSample> samples = hourLineSamples(s, clockTime);
-        if (!withinTheDay(s)) continue;
         const bool whole = minutes % minutesPerHour == 0;
         const std::size_t firstPiece = d.lines.size();
-        addCurve(d, whole ? LineKind::HourLine : LineKind::MinorHourLine, hourLineName(clockTime), samples);
+        if (options.meanTime) {
+            addAnalemma(d, s, options.year, solstices, clockTime);
+        } else {
+            const std::vector<ShadowSample> samples = hourLineSamples(s, clockTime);
+            if (!withinTheDay(s)) continue;
+            addCurve(d, whole ? LineKind::HourLine : LineKind::MinorHourLine, hourLineName(clockTime), samples);
+        }
         if (whole) labelHourLine(d, firstPiece, hourText(clockTime));
     }
 }
 
 struct DateLine {
+    float declinationRad;
+    std::string name;
+    std::string label;
+};
+
+struct SolsticeLine {
     float seasonIndex;  // the table's -1, 0, 1
     const char* name;
     const char* label;
@@ -125,19 +146,39 @@ struct DateLine {
 
 // Named by the table's seasons; labelled by their dates, which hold in
 // both hemispheres.
-constexpr DateLine dateLines[] = {
+constexpr SolsticeLine solsticeLines[] = {
     {-1, "winter-solstice", "21 dicembre"},
     {0, "equinox", "21 marzo, 23 settembre"},
     {1, "summer-solstice", "21 giugno"},
 };
 
-void addDateLines(Drawing& d, DialState& s) {
+// The curves of the set chosen: the table's three declinations, or the
+// solar model's for the signs or the months.
+std::vector<DateLine> dateLinesOf(DialState& s, const TemplateOptions& options) {
+    std::vector<DateLine> lines;
+    if (options.dateLines == DateLineSet::Solstices) {
+        for (const SolsticeLine& line : solsticeLines) {
+            s.seasonIndex = line.seasonIndex;
+            seasonDeclination(s, SeasonNumbering::Table);
+            lines.push_back({s.declinationRad, line.name, line.label});
+        }
+        return lines;
+    }
+    const std::vector<DayCurve> curves = options.dateLines == DateLineSet::Signs
+                                             ? signCurves(options.year)
+                                             : monthCurves(options.year, s.timeZone);
+    for (const DayCurve& curve : curves) {
+        storeDeclination(s, curve.declinationDeg);
+        lines.push_back({s.declinationRad, curve.name, curve.label});
+    }
+    return lines;
+}
+
+void addDateLines(Drawing& d, DialState& s, const TemplateOptions& options) {
     const double h = labelHeight(d.area) * minorLabelShare;
-    for (const DateLine& line : dateLines) {
-        s.seasonIndex = line.seasonIndex;
-        seasonDeclination(s, SeasonNumbering::Table);
+    for (const DateLine& line : dateLinesOf(s, options)) {
         const std::size_t firstPiece = d.lines.size();
-        addCurve(d, LineKind::DateLine, line.name, dateLineSamples(s, s.declinationRad));
+        addCurve(d, LineKind::DateLine, line.name, dateLineSamples(s, line.declinationRad));
         // Above the curve, just left of its right end.
         const WallPoint* right = nullptr;
         for (std::size_t i = firstPiece; i < d.lines.size(); ++i) {
@@ -146,7 +187,7 @@ void addDateLines(Drawing& d, DialState& s) {
             }
         }
         if (!right) continue;
-        const std::string text = line.label;
+        const std::string& text = line.label;
         const WallPoint at{right->x - halfWidth(text, h) - h, right->y + h};
         d.labels.push_back({LabelKind::Date, keptInside(at, d.area, h, text), text, h});
     }
@@ -163,9 +204,9 @@ Drawing buildTemplate(DialState s, const TemplateOptions& options) {
     addGnomonFoot(d);
     addRadialPoint(d, angles);
     addSubstyle(d, angles);
-    addHourLines(d, s, options.stepMinutes);
-    addDateLines(d, s);
-    d.title = placeTitleBlock(titleLines(s, angles, options.stepMinutes), d);
+    addHourLines(d, s, options);
+    addDateLines(d, s, options);
+    d.title = placeTitleBlock(titleLines(s, angles, options), d);
     return d;
 }
 

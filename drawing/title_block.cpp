@@ -54,9 +54,22 @@ std::size_t codePoints(std::string_view text) {
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
+// Which time the hour lines show, and the year of the curves that follow
+// the calendar.
+std::vector<std::string> timeShownLines(const TemplateOptions& options) {
+    const std::string year = std::to_string(options.year);
+    if (options.meanTime) {
+        return {"Ora indicata: tempo medio del fuso, con l'equazione del tempo; curve per l'anno " + year,
+                "Analemmi: tratto continuo da dicembre a giugno, tratteggiato da giugno a dicembre"};
+    }
+    std::string line = "Ora indicata: ora del fuso senza l'equazione del tempo";
+    if (options.dateLines != DateLineSet::Solstices) line += "; date per l'anno " + year;
+    return {line};
+}
+
 }  // namespace
 
-std::vector<std::string> titleLines(const DialState& s, const DialAngles& angles, int stepMinutes) {
+std::vector<std::string> titleLines(const DialState& s, const DialAngles& angles, const TemplateOptions& options) {
     std::vector<std::string> lines{
         "Orologio solare verticale: sagoma in scala 1:1",
         "Latitudine: " + entered(s.latitude) + "° (Nord positiva)",
@@ -82,7 +95,9 @@ std::vector<std::string> titleLines(const DialState& s, const DialAngles& angles
         lines.push_back(std::string("Parete rivolta a ") + (angles.wallDeclinationDeg < 0 ? "Est" : "Ovest") +
                         ": stilo parallelo alla parete, linee orarie parallele, nessun punto radiale");
     }
-    lines.push_back("Linee orarie ogni " + std::to_string(stepMinutes) + " minuti, dove il sole illumina la parete");
+    for (std::string& line : timeShownLines(options)) lines.push_back(std::move(line));
+    lines.push_back((options.meanTime ? "Analemmi ogni " : "Linee orarie ogni ") + std::to_string(options.stepMinutes) +
+                    " minuti, dove il sole illumina la parete");
     lines.push_back("Origine al piede dello gnomone; X a destra guardando la parete, Y in alto; cm");
     return lines;
 }

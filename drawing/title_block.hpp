@@ -7,6 +7,7 @@
 
 #include "drawing/dial_angles.hpp"
 #include "drawing/drawing.hpp"
+#include "drawing/template_options.hpp"
 #include "geometry/dial_state.hpp"
 
 namespace meridiana {
@@ -18,7 +19,7 @@ inline constexpr double scaleBarCm = 10;
 std::string twoDecimals(float value);
 
 // The lines of the title block, top to bottom (UTF-8).
-std::vector<std::string> titleLines(const DialState& s, const DialAngles& angles, int stepMinutes);
+std::vector<std::string> titleLines(const DialState& s, const DialAngles& angles, const TemplateOptions& options);
 
 // The block with these lines, put in the corner of the drawing's area where
 // it covers the fewest points of the drawing's lines; lineHeightCm from the

@@ -1,6 +1,8 @@
 #include "platform/command_line.hpp"
 
 #include <cstdio>
+#include <ctime>
+#include <optional>
 #include <getopt.h>
 #include <string>
 #include <unistd.h>
@@ -26,10 +28,21 @@ const option longOptions[] = {
     {"table", required_argument, nullptr, 'c'},    {"step", required_argument, nullptr, 's'},
     {"area", required_argument, nullptr, 'r'},     {"paper", required_argument, nullptr, 'p'},
     {"landscape", no_argument, nullptr, 'L'},      {"help", no_argument, nullptr, 'h'},
-    {"version", no_argument, nullptr, 'V'},        {nullptr, 0, nullptr, 0},
+    {"version", no_argument, nullptr, 'V'},        {"mean-time", no_argument, nullptr, 'm'},
+    {"year", required_argument, nullptr, 'y'},     {"date-lines", required_argument, nullptr, 'd'},
+    {"analemmas", required_argument, nullptr, 'n'}, {nullptr, 0, nullptr, 0},
 };
 // A leading colon: a missing value comes back as ':', apart from an unknown option.
-constexpr const char* shortOptions = ":l:o:a:g:z:t:c:s:r:p:LhV";
+constexpr const char* shortOptions = ":l:o:a:g:z:t:c:s:r:p:LhVmy:d:n:";
+
+// The year of the local calendar today, for the curves of a template that
+// names none; nothing if the clock cannot say.
+std::optional<int> currentYear() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (!::localtime_r(&now, &local)) return std::nullopt;
+    return local.tm_year + 1900;
+}
 
 const char* longNameOf(int shortName) {
     for (const option& o : longOptions) {
@@ -96,7 +109,8 @@ int runCommandLine(int argc, char** argv) {
 
     const CommandReading reading = readCommand(given);
     if (!reading.request) return usageError(reading.error);
-    const CommandRequest& request = *reading.request;
+    CommandRequest request = *reading.request;
+    if (!request.year) request.year = currentYear();
     switch (request.action) {
         case CommandAction::Help: return writeAll(STDOUT_FILENO, helpText()) ? 0 : 1;
         case CommandAction::Version: return writeAll(STDOUT_FILENO, versionText()) ? 0 : 1;
