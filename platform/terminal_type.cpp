@@ -3,6 +3,8 @@
 #include <curses.h>
 #include <term.h>
 
+#include "platform/terminfo.hpp"
+
 namespace meridiana {
 
 namespace {
@@ -14,8 +16,7 @@ enum class Description { Missing, Drivable, LinesOnly };
 Description lookUp(const char* name, int fd) {
     int error = 0;
     if (setupterm(name, fd, &error) != OK) return Description::Missing;
-    const char* placeCursor = tigetstr(const_cast<char*>("cup"));
-    const bool placesCursor = placeCursor != nullptr && placeCursor != reinterpret_cast<char*>(-1);
+    const bool placesCursor = !terminfoString("cup").empty();
     const bool hardCopy = tigetflag(const_cast<char*>("hc")) > 0;
     del_curterm(cur_term);
     return placesCursor && !hardCopy ? Description::Drivable : Description::LinesOnly;

@@ -1,0 +1,16 @@
+#include "platform/terminfo.hpp"
+
+#include <curses.h>
+#include <term.h>
+
+namespace meridiana {
+
+std::string terminfoString(const char* name) {
+    // tigetstr answers (char*)-1 for a name that is no string capability and
+    // null for one the description lacks or cancels.
+    const char* s = tigetstr(const_cast<char*>(name));
+    if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return {};
+    return s;
+}
+
+}  // namespace meridiana
