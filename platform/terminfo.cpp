@@ -13,4 +13,13 @@ std::string terminfoString(const char* name) {
     return s;
 }
 
+LoadedDescription::LoadedDescription(const char* name, int fd) {
+    int error = 0;
+    found_ = setupterm(name, fd, &error) == OK;
+}
+
+LoadedDescription::~LoadedDescription() {
+    if (found_) del_curterm(cur_term);
+}
+
 }  // namespace meridiana

@@ -61,6 +61,19 @@ TEST(PictureEncoding, FitPictureSizeKeepsThePixelAspect) {
     for (const auto& c : cases) EXPECT_EQ(fitPictureSize(c.cellWidth, c.cellHeight), c.size) << c.cellWidth << "x" << c.cellHeight;
 }
 
+TEST(PictureEncoding, FitPictureSizeStopsAt2560x1920) {
+    const struct {
+        int cellWidth, cellHeight;
+        PictureSize size;
+    } cases[] = {
+        {30, 80, {2400, 1800}},       // 2400x2000 of cells: below the cap
+        {40, 80, {2560, 1920}},       // 3200x2000: the cap, not 2666x2000
+        {64, 128, {2560, 1920}},      // the largest cell believed
+        {65535, 65535, {2560, 1920}}, // whatever a caller passes
+    };
+    for (const auto& c : cases) EXPECT_EQ(fitPictureSize(c.cellWidth, c.cellHeight), c.size) << c.cellWidth << "x" << c.cellHeight;
+}
+
 TEST(PictureEncoding, SixelDecodesBackToTheScaledPicture) {
     const PixelGrid picture = testPicture();
     for (PictureSize size : {PictureSize{640, 480}, PictureSize{533, 400}, PictureSize{97, 61}}) {
