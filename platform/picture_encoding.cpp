@@ -2,6 +2,8 @@
 
 #include <sixel.h>
 
+#include "platform/escape_sequences.hpp"
+
 #include <algorithm>
 
 #include <zlib.h>
@@ -114,13 +116,13 @@ std::string kittyImage(const PixelGrid& picture, PictureSize size) {
     // C=1: the cursor stays, so the screen never scrolls under the picture.
     for (std::size_t at = 0; at < data.size(); at += kittyChunk) {
         const bool last = at + kittyChunk >= data.size();
-        out += "\x1b_G";
+        out += sequences::kittyStart;
         if (at == 0) {
             out += "a=T,f=24,o=z,s=" + std::to_string(size.width) + ",v=" + std::to_string(size.height) + ",q=2,C=1,";
         }
         out += last ? "m=0;" : "m=1;";
         out.append(data, at, kittyChunk);
-        out += "\x1b\\";
+        out += sequences::stringTerminator;
     }
     return out;
 }
