@@ -17,19 +17,19 @@ constexpr int internalErrorExitStatus = 70;
 
 }  // namespace
 
-int runProgram() {
+int runProgram(DialState* entered) {
     const bool console = ::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO);
     std::unique_ptr<TerminalHost> terminal;
     if (console) terminal = TerminalHost::open();
     try {
         if (terminal) {
-            const int status = runMeridiana(*terminal);
+            const int status = runMeridiana(*terminal, entered);
             terminal->restore();
             return status;
         }
         // A terminal that ncurses cannot drive gets the screens as lines.
         PlainHost plain(STDIN_FILENO, STDOUT_FILENO, ::isatty(STDIN_FILENO) != 0, console);
-        return runMeridiana(plain);
+        return runMeridiana(plain, entered);
     } catch (const std::exception& e) {
         // The terminal first, so the message lands on the user's own screen.
         if (terminal) terminal->restore();

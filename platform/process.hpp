@@ -1,4 +1,5 @@
 #pragma once
+#include "geometry/dial_state.hpp"
 
 namespace meridiana {
 
@@ -6,7 +7,8 @@ namespace meridiana {
 // ncurses can drive, and the plain host otherwise (in the terminal's line
 // mode when both are a terminal), runs one whole run and returns the exit
 // status.
-// The terminal is restored on every way out.
-int runProgram();
+// The terminal is restored on every way out. After a normal end *entered,
+// when given, holds the values the run entered.
+int runProgram(DialState* entered = nullptr);
 
 }  // namespace meridiana
