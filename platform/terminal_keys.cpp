@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <csignal>
 #include <poll.h>
-#include <unistd.h>
 
 #include "platform/escape_sequences.hpp"
 #include "platform/terminfo.hpp"
@@ -55,7 +54,8 @@ KeyTable describedKeyTable() {
     return table;
 }
 
-void TerminalBytes::setUp() {
+void TerminalBytes::setUp(int inputFd) {
+    fd_ = inputFd;
     input_ = newpad(1, 1);
     // The bytes as they come: the decoder knows the keys.
     keypad(input_, FALSE);
@@ -90,7 +90,7 @@ TerminalBytes::Wait TerminalBytes::await(int timeoutMs) {
         if (looked && left == 0) return Wait::Timeout;
         looked = true;
         const timespec limit{left / 1000, (left % 1000) * 1000000L};
-        pollfd in{STDIN_FILENO, POLLIN, 0};
+        pollfd in{fd_, POLLIN, 0};
         // A signal (a resize, a stop and continue) ends the wait early.
         readable = ::ppoll(&in, 1, &limit, held.duringWait()) > 0;
     }
@@ -113,7 +113,7 @@ TerminalBytes::Wait TerminalBytes::awaitBlocking() {
 
 bool TerminalBytes::ready() {
     if (pending_ >= 0 || resized_) return true;
-    pollfd in{STDIN_FILENO, POLLIN, 0};
+    pollfd in{fd_, POLLIN, 0};
     return ::poll(&in, 1, 0) > 0;
 }
 
@@ -128,8 +128,8 @@ int TerminalBytes::peek() {
     return pending_;
 }
 
-void TerminalKeys::setUp(ReplySink& replies) {
-    bytes_.setUp();
+void TerminalKeys::setUp(int inputFd, ReplySink& replies) {
+    bytes_.setUp(inputFd);
     decoder_ = KeyDecoder(describedKeyTable(), replies);
 }
 
