@@ -49,6 +49,8 @@ public:
 private:
     // ncurses' read of one byte or a resize, waiting at most timeoutMs.
     int read(int timeoutMs);
+    // What the read gave: a byte (kept for peek), a resize, or nothing.
+    std::optional<Wait> take(int c);
     Wait awaitBlocking();
 
     WINDOW* input_ = nullptr;
