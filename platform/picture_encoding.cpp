@@ -2,6 +2,8 @@
 
 #include <sixel.h>
 
+#include "platform/escape_sequences.hpp"
+
 #include <algorithm>
 
 #include <zlib.h>
@@ -14,6 +16,7 @@ namespace {
 // 320 pixels across, 200 rows each 1.2 times as tall as a pixel is wide.
 constexpr int aspectWidth = 320;
 constexpr int aspectHeight = 240;
+static_assert(1LL * maxPictureWidth * aspectHeight == 1LL * maxPictureHeight * aspectWidth);
 constexpr std::size_t kittyChunk = 4096;
 
 // Collects what libsixel writes.
@@ -55,7 +58,8 @@ std::vector<std::uint8_t> scalePicture(const PixelGrid& picture, int width, int 
 PictureSize fitPictureSize(int cellWidthPx, int cellHeightPx, int rows) {
     const long long areaWidth = 1LL * textColumns * std::max(cellWidthPx, 1);
     const long long areaHeight = 1LL * std::clamp(rows, 1, textRows) * std::max(cellHeightPx, 1);
-    const long long height = std::min(areaHeight, areaWidth * aspectHeight / aspectWidth);
+    // The cap keeps the 4:3 shape: 2560 x 1920 is 320:240 itself.
+    const long long height = std::min({areaHeight, areaWidth * aspectHeight / aspectWidth, 1LL * maxPictureHeight});
     const long long width = std::min(areaWidth, height * aspectWidth / aspectHeight);
     return {static_cast<int>(width), static_cast<int>(height)};
 }
@@ -112,13 +116,13 @@ std::string kittyImage(const PixelGrid& picture, PictureSize size) {
     // C=1: the cursor stays, so the screen never scrolls under the picture.
     for (std::size_t at = 0; at < data.size(); at += kittyChunk) {
         const bool last = at + kittyChunk >= data.size();
-        out += "\x1b_G";
+        out += sequences::kittyStart;
         if (at == 0) {
             out += "a=T,f=24,o=z,s=" + std::to_string(size.width) + ",v=" + std::to_string(size.height) + ",q=2,C=1,";
         }
         out += last ? "m=0;" : "m=1;";
         out.append(data, at, kittyChunk);
-        out += "\x1b\\";
+        out += sequences::stringTerminator;
     }
     return out;
 }

@@ -18,6 +18,9 @@ inline constexpr std::array<std::array<std::uint8_t, 3>, 4> pictureColours{{
     {0xFF, 0xFF, 0xFF},  // 3 white
 }};
 
+inline constexpr int maxPictureWidth = 2560;
+inline constexpr int maxPictureHeight = 1920;
+
 struct PictureSize {
     int width = 0;
     int height = 0;
@@ -28,7 +31,9 @@ struct PictureSize {
 std::vector<std::uint8_t> scalePicture(const PixelGrid& picture, int width, int height);
 
 // The largest picture that fits the 80x25 cells of the text screen, at the
-// display's pixel aspect of 1:1.2 (so 320:240 overall, and circles look round).
+// display's pixel aspect of 1:1.2 (so 320:240 overall, and circles look round),
+// and no larger than maxPictureWidth x maxPictureHeight, which is already
+// more than any screen shows of it.
 // rows: how many of the 25 text rows the picture may cover.
 PictureSize fitPictureSize(int cellWidthPx, int cellHeightPx, int rows = 25);
 
