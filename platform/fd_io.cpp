@@ -1,11 +1,12 @@
 #include "platform/fd_io.hpp"
 
 #include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 namespace meridiana {
 
-bool writeAll(int fd, std::string_view text) {
+bool writeAll(int fd, std::string_view text) noexcept {
     while (!text.empty()) {
         const ssize_t n = ::write(fd, text.data(), text.size());
         if (n < 0 && errno == EINTR) continue;
@@ -14,6 +15,8 @@ bool writeAll(int fd, std::string_view text) {
     }
     return true;
 }
+
+OutputFailure::OutputFailure(int error) : std::runtime_error(std::strerror(error)), error(error) {}
 
 int FdByteSource::peek() {
     while (at_ == length_ && !ended_) {

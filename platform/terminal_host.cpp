@@ -54,6 +54,7 @@ std::unique_ptr<TerminalHost> TerminalHost::open() {
     useUtf8Characters();
     // In place before ncurses starts, which then leaves these signals to us.
     installRestoreHandlers();
+    installStopHandler();
     if (newterm(type->c_str(), stdout, stdin) == nullptr) {
         disarmRestore();
         return nullptr;
@@ -77,8 +78,7 @@ void TerminalHost::setUp(bool linuxConsole) {
                      picture_.removeSequence() + capability("rmkx") + capability("cnorm") +
                      capability("rmcup"));
     setStopSequence(screen_.cursorResetSequence() + std::string(altRestore) + picture_.removeSequence());
-    setResumeSequence(altAsEscape);
-    wrapStopHandler();
+    setResumeSequence(std::string(altAsEscape));
 }
 
 void TerminalHost::restore() {
@@ -114,6 +114,7 @@ void TerminalHost::render() {
             screen_.update(CursorShape::Hidden, 0, 0);
             picture_.send(*lastPicture_);
             pixelsUp_ = true;
+            setResumeSequence(std::string(altAsEscape) + picture_.resendSequence());
         } else {
             screen_.drawPicture(brailleCells(*lastPicture_));
             screen_.update(CursorShape::Hidden, 0, 0);
@@ -135,7 +136,10 @@ void TerminalHost::render() {
 
 Key TerminalHost::waitKey() {
     for (;;) {
+        // A stop is acted on here, between writes, and the picture follows it.
+        enterKeyWait();
         const KeyboardEvent event = keys_.next();
+        leaveKeyWait();
         switch (event.type) {
         case KeyboardEvent::Type::Resize:
             picture_.remove();

@@ -31,6 +31,7 @@ void TerminalPicture::send(const PixelGrid& picture) {
     std::fflush(stdout);
     writeAll(STDOUT_FILENO, out);
     sent_ = picture;
+    sentBytes_ = std::move(out);
 }
 
 void TerminalPicture::remove() {
@@ -39,6 +40,7 @@ void TerminalPicture::remove() {
         writeAll(STDOUT_FILENO, removeSequence());
     }
     sent_.reset();
+    sentBytes_.clear();
 }
 
 std::string TerminalPicture::removeSequence() const {

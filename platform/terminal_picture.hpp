@@ -21,10 +21,14 @@ public:
     void remove();
     // What takes every picture of this program off the screen.
     std::string removeSequence() const;
+    // The bytes that put the picture up again as it was last sent (after a
+    // stop, which clears the screen); empty when none is up.
+    const std::string& resendSequence() const { return sentBytes_; }
 
 private:
     TerminalTraits traits_;
     std::optional<PixelGrid> sent_;
+    std::string sentBytes_;
 };
 
 }  // namespace meridiana
