@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "console/fault.hpp"
+#include "core/fault.hpp"
 #include "geometry/dial_geometry.hpp"
 #include "geometry/numeric.hpp"
 

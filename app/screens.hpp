@@ -4,7 +4,7 @@
 
 #include "app/program_state.hpp"
 #include "console/console.hpp"
-#include "console/fault.hpp"
+#include "core/fault.hpp"
 
 namespace meridiana {
 

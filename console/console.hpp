@@ -9,18 +9,6 @@
 
 namespace meridiana {
 
-// The graphics screen as the console sees it: a picture to show and a text
-// cursor of its own, at which an error report is written over the picture.
-class GraphicsSurface {
-public:
-    virtual const PixelGrid& pixels() const = 0;
-    virtual void writeChar(std::uint8_t ch) = 0;
-    virtual void lineBreak() = 0;  // carriage return and line feed
-
-protected:
-    ~GraphicsSurface() = default;
-};
-
 class Console {
 public:
     explicit Console(Host& host) : host_(host) {}

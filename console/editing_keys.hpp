@@ -2,7 +2,7 @@
 // What each key means to the line editor.
 #include <cstdint>
 
-#include "console/key.hpp"
+#include "core/key.hpp"
 
 namespace meridiana {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "console/console.hpp"
-#include "console/fault.hpp"
+#include "core/fault.hpp"
 
 namespace meridiana {
 

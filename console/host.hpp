@@ -2,18 +2,13 @@
 // What the logic needs from the outside world. The platform layer implements
 // it for a terminal and for plain standard input and output; tests implement
 // it with scripted keys.
-#include <array>
 #include <cstdint>
 
-#include "console/key.hpp"
 #include "console/text_screen.hpp"
+#include "core/key.hpp"
+#include "core/pixel_grid.hpp"
 
 namespace meridiana {
-
-inline constexpr int pictureWidth = 320;
-inline constexpr int pictureHeight = 200;
-// Colour numbers 0..3, row by row from the top, x growing to the right.
-using PixelGrid = std::array<std::uint8_t, pictureWidth * pictureHeight>;
 
 // What the program is about to wait for.
 enum class WaitKind : std::uint8_t {

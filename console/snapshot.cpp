@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "console/cp437.hpp"
+#include "core/cp437.hpp"
 
 namespace meridiana {
 

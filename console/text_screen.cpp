@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "console/fault.hpp"
+#include "core/fault.hpp"
 
 namespace meridiana {
 

@@ -5,15 +5,17 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/screen_sizes.hpp"
+
 namespace meridiana {
 
 enum class CursorShape : std::uint8_t { Hidden, Underline, Block };
 
 class TextScreen {
 public:
-    static constexpr int rows = 25;
-    static constexpr int columns = 80;
-    static constexpr int windowRows = 24;  // rows 1..24 scroll; row 25 is the key-label line
+    static constexpr int rows = textRows;
+    static constexpr int columns = textColumns;
+    static constexpr int windowRows = textWindowRows;
 
     TextScreen();
 

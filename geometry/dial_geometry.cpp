@@ -6,7 +6,7 @@
 
 #include <bit>
 
-#include "console/fault.hpp"
+#include "core/fault.hpp"
 #include "geometry/numeric.hpp"
 
 namespace meridiana {

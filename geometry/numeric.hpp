@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "console/fault.hpp"
+#include "core/fault.hpp"
 
 namespace meridiana {
 

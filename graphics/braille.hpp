@@ -5,12 +5,13 @@
 #include <cstdint>
 #include <string>
 
-#include "console/host.hpp"
+#include "core/pixel_grid.hpp"
 
 namespace meridiana {
 
-inline constexpr int brailleColumns = 80;
-inline constexpr int brailleRows = 25;
+// The picture stands in for the text screen, cell for cell.
+inline constexpr int brailleColumns = textColumns;
+inline constexpr int brailleRows = textRows;
 
 struct BrailleCell {
     char32_t glyph;      // U+2800 plus the dot bits

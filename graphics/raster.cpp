@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "console/fault.hpp"
+#include "core/fault.hpp"
 #include "graphics/clipping.hpp"
 #include "graphics/font8x8.hpp"
 

@@ -2,7 +2,7 @@
 // The 320x200 four-colour graphics screen as a model.
 #include <cstdint>
 
-#include "console/console.hpp"
+#include "core/pixel_grid.hpp"
 
 namespace meridiana {
 

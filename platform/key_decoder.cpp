@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "console/cp437.hpp"
+#include "core/cp437.hpp"
 
 namespace meridiana {
 
@@ -13,7 +13,6 @@ constexpr std::uint8_t escape = 0x1B;
 constexpr std::uint8_t carriageReturn = 0x0D;
 constexpr std::uint8_t lineFeed = 0x0A;
 
-constexpr Key enterKey = Key::character(13);
 constexpr Key otherKey = Key::special(KeyKind::OtherSpecial);
 
 bool isLetter(int b) { return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z'); }
@@ -98,7 +97,7 @@ Key KeyDecoder::next(ByteSource& in) {
     const auto byte = static_cast<std::uint8_t>(b);
     if (byte == escape) return afterEscape(in);
     if (byte < 0x20) return controlKey(byte);
-    if (byte == 0x7F) return Key::character(8);  // what most terminals send for Backspace
+    if (byte == 0x7F) return keys::backspace;  // what most terminals send for Backspace
     if (byte < 0x80) return Key::character(byte);
     return utf8Sequence(byte, in);
 }
@@ -106,9 +105,9 @@ Key KeyDecoder::next(ByteSource& in) {
 Key KeyDecoder::controlKey(std::uint8_t byte) {
     if (byte == carriageReturn) {
         skipLineFeed_ = lineFeedIsEnter_;
-        return enterKey;
+        return keys::enter;
     }
-    if (byte == lineFeed && lineFeedIsEnter_) return enterKey;
+    if (byte == lineFeed && lineFeedIsEnter_) return keys::enter;
     // Ctrl+Space (NUL) produces no character.
     if (byte == 0) return otherKey;
     return Key::character(byte);
@@ -174,7 +173,7 @@ Key KeyDecoder::ss3Sequence(ByteSource& in) {
     // The numeric keypad in application mode.
     if (b >= 'p' && b <= 'y') return Key::character(static_cast<std::uint8_t>('0' + (b - 'p')));
     switch (b) {
-    case 'M': return enterKey;
+    case 'M': return keys::enter;
     case 'j': return Key::character('*');
     case 'k': return Key::character('+');
     case 'm': return Key::character('-');

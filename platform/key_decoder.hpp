@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "console/key.hpp"
+#include "core/key.hpp"
 
 namespace meridiana {
 

@@ -11,8 +11,6 @@ namespace meridiana {
 
 namespace {
 
-constexpr int textColumns = 80;
-constexpr int textRows = 25;
 // 320 pixels across, 200 rows each 1.2 times as tall as a pixel is wide.
 constexpr int aspectWidth = 320;
 constexpr int aspectHeight = 240;

@@ -20,7 +20,7 @@ Key PlainHost::waitKey() {
     const Key key = decoder_.next(input_);
     // The terminal hands over whole lines: the key is the line's first
     // character, and the rest of the line, with its line end, goes with it.
-    if (lineInput_ && wait_ == WaitKind::Key && key != Key::character(13)) input_.dropWaitingLine();
+    if (lineInput_ && wait_ == WaitKind::Key && key != keys::enter) input_.dropWaitingLine();
     return key;
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "console/fault.hpp"
+#include "core/fault.hpp"
 #include "graphics/braille.hpp"
 #include "platform/fd_io.hpp"
 #include "platform/terminal_restore.hpp"

@@ -58,8 +58,8 @@ Key keyForCoreCode(int code) {
     case KEY_NPAGE: case KEY_C3: return Key::special(KeyKind::PageDown);
     case KEY_IC: return Key::special(KeyKind::Insert);
     case KEY_DC: return Key::special(KeyKind::Delete);
-    case KEY_BACKSPACE: return Key::character(8);
-    case KEY_ENTER: return Key::character(13);
+    case KEY_BACKSPACE: return keys::backspace;
+    case KEY_ENTER: return keys::enter;
     default: return otherKey;
     }
 }
@@ -93,7 +93,7 @@ private:
 };
 
 Key keyForCharacter(int c) {
-    if (c == 0x7F || c == 0x08) return Key::character(8);  // Backspace, as either byte
+    if (c == 0x7F || c == 0x08) return keys::backspace;  // Backspace, as either byte
     if (c <= 0 || c > 0x7F) return otherKey;
     return Key::character(static_cast<std::uint8_t>(c));
 }

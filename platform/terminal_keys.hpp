@@ -7,7 +7,7 @@
 #include <deque>
 #include <map>
 
-#include "console/key.hpp"
+#include "core/key.hpp"
 #include "platform/key_decoder.hpp"
 
 namespace meridiana {

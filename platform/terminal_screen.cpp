@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "console/cp437.hpp"
+#include "core/cp437.hpp"
 #include "platform/fd_io.hpp"
 
 namespace meridiana {

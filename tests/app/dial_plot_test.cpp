@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console/fault.hpp"
+#include "core/fault.hpp"
 #include "geometry/dial_geometry.hpp"
 #include "support/plot_run.hpp"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console/fault.hpp"
+#include "core/fault.hpp"
 
 namespace meridiana {
 namespace {

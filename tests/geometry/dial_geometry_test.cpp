@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "console/fault.hpp"
+#include "core/fault.hpp"
 
 namespace meridiana {
 namespace {

@@ -278,7 +278,7 @@ def compare(grid):
 def routine_numbers():
     """The routine numbers of the fault report, from the shared header."""
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    with open(os.path.join(root, 'console', 'fault.hpp')) as header:
+    with open(os.path.join(root, 'core', 'fault.hpp')) as header:
         text = header.read()
     return {name: int(number, 16) for name, number in re.findall(r'(\w+) = 0x([0-9A-Fa-f]+)', text)}
 

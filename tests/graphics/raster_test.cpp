@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "console/fault.hpp"
+#include "core/fault.hpp"
 #include "graphics/clipping.hpp"
 
 namespace meridiana {

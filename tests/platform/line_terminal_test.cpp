@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "app/run.hpp"
-#include "console/fault.hpp"
+#include "core/fault.hpp"
 
 namespace meridiana {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/dial_plot.hpp"
-#include "console/fault.hpp"
+#include "core/fault.hpp"
 #include "geometry/dial_geometry.hpp"
 #include "support/scripted_host.hpp"
 

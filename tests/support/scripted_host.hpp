@@ -16,7 +16,7 @@ class ScriptedHost final : public Host {
 public:
     // Each character of text is one key; '\n' is Enter.
     ScriptedHost& type(std::string_view text) {
-        for (char c : text) keys.push_back(Key::character(c == '\n' ? 13 : static_cast<std::uint8_t>(c)));
+        for (char c : text) keys.push_back(c == '\n' ? meridiana::keys::enter : Key::character(static_cast<std::uint8_t>(c)));
         return *this;
     }
     ScriptedHost& press(Key key) {

@@ -1,4 +1,4 @@
-#include "console/cp437.hpp"
+#include "core/cp437.hpp"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "console/fault.hpp"
+#include "core/fault.hpp"
 
 namespace meridiana {
 
