@@ -1,6 +1,7 @@
 #include "platform/plain_host.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 
 #include "console/snapshot.hpp"
@@ -48,7 +49,7 @@ void PlainHost::writeScreen(const TextScreen& text, const PixelGrid* picture, bo
         if (out == lastWritten_) return;
         lastWritten_ = out;
     }
-    writeAll(output_, out);
+    if (!writeAll(output_, out)) throw OutputFailure(errno);
 }
 
 }  // namespace meridiana

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "app/run.hpp"
+#include "platform/fd_io.hpp"
 #include "platform/plain_host.hpp"
 #include "platform/terminal_host.hpp"
 
@@ -30,6 +31,10 @@ int runProgram() {
         // A terminal that ncurses cannot drive gets the screens as lines.
         PlainHost plain(STDIN_FILENO, STDOUT_FILENO, ::isatty(STDIN_FILENO) != 0, console);
         return runMeridiana(plain);
+    } catch (const OutputFailure& failure) {
+        if (terminal) terminal->restore();
+        std::fprintf(stderr, "meridiana: impossibile scrivere gli schermi: %s\n", failure.what());
+        return outputFailureExitStatus;
     } catch (const std::exception& e) {
         // The terminal first, so the message lands on the user's own screen.
         if (terminal) terminal->restore();
