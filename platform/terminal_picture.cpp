@@ -13,6 +13,9 @@ namespace {
 constexpr std::string_view saveCursor = "\x1b" "7";
 constexpr std::string_view restoreCursor = "\x1b" "8";
 constexpr std::string_view topLeft = "\x1b[1;1H";
+// The background a sixel image is filled with in terminals that take the
+// text's; the restored cursor takes the attributes back.
+constexpr std::string_view blackBackground = "\x1b[40m";
 
 }  // namespace
 
@@ -26,6 +29,7 @@ void TerminalPicture::send(const PixelGrid& picture) {
     // The cursor goes back where ncurses left it, so its idea of the screen holds.
     out += saveCursor;
     out += topLeft;
+    if (sixel) out += blackBackground;
     out += sixel ? sixelImage(picture, size) : kittyImage(picture, size);
     out += restoreCursor;
     std::fflush(stdout);

@@ -80,10 +80,14 @@ TEST(PictureEncoding, SixelDecodesBackToTheScaledPicture) {
         ASSERT_EQ(height, size.height);
         // Sixel gives colours in whole percent, so 0x55 comes back as 0x54: the
         // colour numbers must survive exactly, the colours within a percent.
-        ASSERT_GE(colours, 4);
+        // (The decoder counts the registers the image paints with; black is
+        // defined but left to the background fill.)
+        ASSERT_GE(colours, 3);
         for (int c = 0; c < 4; ++c) {
             for (int k = 0; k < 3; ++k) EXPECT_NEAR(palette[3 * c + k], pictureColours[c][k], 2) << c;
         }
+        // A pixel no sixel paints (255 here) shows the fill: black, colour 0.
+        std::replace(pixels, pixels + width * height, 255, 0);
         const std::vector<std::uint8_t> want = scalePicture(picture, size.width, size.height);
         EXPECT_TRUE(std::equal(want.begin(), want.end(), pixels)) << size.width << "x" << size.height;
         sixel_allocator_free(allocator, pixels);
