@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "app/run.hpp"
@@ -16,19 +17,43 @@ namespace {
 // The status of a run that ended on a fault of the program itself.
 constexpr int internalErrorExitStatus = 70;
 
+// The keyboard a terminal and standard output not: standard output becomes
+// the terminal, for the whole run to be seen while typing; the descriptor
+// returned keeps the file, for the transcript. -1 when there is none to keep.
+int takeTerminalForTranscript() {
+    if (!::isatty(STDIN_FILENO) || ::isatty(STDOUT_FILENO)) return -1;
+    const int transcript = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
+    const int terminal = transcript < 0 ? -1 : ::open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (terminal < 0 || ::dup2(terminal, STDOUT_FILENO) < 0) {
+        if (transcript >= 0) ::close(transcript);
+        if (terminal >= 0) ::close(terminal);
+        return -1;
+    }
+    ::close(terminal);
+    return transcript;
+}
+
 }  // namespace
 
 int runProgram() {
-    const bool console = ::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO);
+    int transcript = takeTerminalForTranscript();
     std::unique_ptr<TerminalHost> terminal;
-    if (console) terminal = TerminalHost::open();
+    if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO)) terminal = TerminalHost::open();
+    if (!terminal && transcript >= 0) {
+        // A terminal ncurses cannot drive: the file gets the screens alone.
+        ::dup2(transcript, STDOUT_FILENO);
+        ::close(transcript);
+        transcript = -1;
+    }
     try {
         if (terminal) {
-            const int status = runMeridiana(*terminal);
+            TranscriptHost withTranscript(*terminal, transcript);
+            const int status = transcript >= 0 ? runMeridiana(withTranscript) : runMeridiana(*terminal);
             terminal->restore();
             return status;
         }
         // A terminal that ncurses cannot drive gets the screens as lines.
+        const bool console = ::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO);
         PlainHost plain(STDIN_FILENO, STDOUT_FILENO, ::isatty(STDIN_FILENO) != 0, console);
         return runMeridiana(plain);
     } catch (const OutputFailure& failure) {
