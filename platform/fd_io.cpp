@@ -4,6 +4,8 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "platform/line_interrupt.hpp"
+
 namespace meridiana {
 
 bool writeAll(int fd, std::string_view text) noexcept {
@@ -20,7 +22,12 @@ OutputFailure::OutputFailure(int error) : std::runtime_error(std::strerror(error
 
 int FdByteSource::peek() {
     while (at_ == length_ && !ended_) {
-        const ssize_t n = ::read(fd_, buffer_, sizeof buffer_);
+        const ssize_t n = interruptible_ ? readUnlessInterrupted(fd_, buffer_, sizeof buffer_)
+                                         : ::read(fd_, buffer_, sizeof buffer_);
+        if (n == lineInterrupted) {
+            interrupted_ = true;
+            return -1;
+        }
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             ended_ = true;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "platform/key_decoder.hpp"
 
@@ -36,12 +37,17 @@ public:
     // Drops the waiting bytes up to and including the next line feed, without
     // reading more: the rest of a line typed on a terminal in line mode.
     void dropWaitingLine();
+    // A terminal in line mode: an interrupt (Ctrl+C) cuts the wait short,
+    // peek() answers -1, and takeInterrupt() tells it from the end.
+    void makeInterruptible() { interruptible_ = true; }
+    bool takeInterrupt() { return std::exchange(interrupted_, false); }
 
 private:
     int fd_;
     unsigned char buffer_[4096];
     std::size_t at_ = 0, length_ = 0;
     bool ended_ = false, failed_ = false;
+    bool interruptible_ = false, interrupted_ = false;
 };
 
 }  // namespace meridiana

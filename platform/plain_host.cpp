@@ -19,6 +19,8 @@ void PlainHost::show(const TextScreen& text, const PixelGrid* picture, WaitKind 
 
 Key PlainHost::waitKey() {
     const Key key = decoder_.next(input_);
+    // Ctrl+C, which the terminal's line mode makes a signal.
+    if (input_.takeInterrupt()) return Key::character(3);
     // The terminal hands over whole lines: the key is the line's first
     // character, and the rest of the line, with its line end, goes with it.
     if (lineInput_ && wait_ == WaitKind::Key && key != keys::enter) input_.dropWaitingLine();

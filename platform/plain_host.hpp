@@ -37,7 +37,9 @@ public:
     // lineInput: the input is a terminal in line mode. console: the output
     // is that terminal too.
     PlainHost(int inputFd, int outputFd, bool lineInput = false, bool console = false)
-        : input_(inputFd), screens_(outputFd, console), lineInput_(lineInput), console_(console) {}
+        : input_(inputFd), screens_(outputFd, console), lineInput_(lineInput), console_(console) {
+        if (lineInput) input_.makeInterruptible();
+    }
 
     void show(const TextScreen& text, const PixelGrid* picture, WaitKind wait) override;
     Key waitKey() override;

@@ -7,6 +7,7 @@
 
 #include "app/run.hpp"
 #include "platform/fd_io.hpp"
+#include "platform/line_interrupt.hpp"
 #include "platform/plain_host.hpp"
 #include "platform/terminal_host.hpp"
 
@@ -53,8 +54,9 @@ int runProgram() {
             return status;
         }
         // A terminal that ncurses cannot drive gets the screens as lines.
-        const bool console = ::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO);
-        PlainHost plain(STDIN_FILENO, STDOUT_FILENO, ::isatty(STDIN_FILENO) != 0, console);
+        const bool lineInput = ::isatty(STDIN_FILENO), console = lineInput && ::isatty(STDOUT_FILENO);
+        if (lineInput) catchLineInterrupts();
+        PlainHost plain(STDIN_FILENO, STDOUT_FILENO, lineInput, console);
         return runMeridiana(plain);
     } catch (const OutputFailure& failure) {
         if (terminal) terminal->restore();

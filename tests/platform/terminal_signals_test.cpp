@@ -1,5 +1,6 @@
 // Signals from outside a run on a terminal: a stop while the picture is being
-// written, and a hang-up the run was started to ignore.
+// written, a hang-up the run was started to ignore, and the interrupt a
+// terminal in line mode makes of Ctrl+C.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -91,6 +92,21 @@ TEST(TerminalSignals, AHangUpIgnoredAtTheStartStaysIgnored) {
     run.send("\x03");
     ASSERT_NE(run.readUntil("Premere un tasto per tornare al sistema"), std::string::npos);
     run.send("x");
+    EXPECT_EQ(run.exitStatus(), 130);
+}
+
+TEST(TerminalSignals, CtrlCInTheTerminalsLineModeIsTheBreakKey) {
+    PtyOptions dumb;
+    dumb.environment = {"TERM=dumb", "LANG=C.UTF-8", "PATH=/usr/bin:/bin"};
+    PtyRun run(dumb);
+    ASSERT_NE(run.readUntil("LATITUDINE (x) ="), std::string::npos);
+    run.send("45\r");
+    const std::size_t prompt = run.readUntil("LONGITUDINE (x) =");
+    ASSERT_NE(prompt, std::string::npos);
+    run.send("\x03");  // the terminal sends SIGINT
+    ASSERT_NE(run.readUntil("LONGITUDINE (x) = *Interruzione*", prompt), std::string::npos);
+    ASSERT_NE(run.readUntil("Premere un tasto per tornare al sistema", prompt), std::string::npos);
+    run.send("\r");
     EXPECT_EQ(run.exitStatus(), 130);
 }
 
