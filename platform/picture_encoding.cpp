@@ -56,9 +56,9 @@ std::vector<std::uint8_t> scalePicture(const PixelGrid& picture, int width, int 
     return out;
 }
 
-PictureSize fitPictureSize(int cellWidthPx, int cellHeightPx, int rows) {
-    const long long areaWidth = 1LL * textColumns * std::max(cellWidthPx, 1);
-    const long long areaHeight = 1LL * std::clamp(rows, 1, textRows) * std::max(cellHeightPx, 1);
+PictureSize fitPictureSize(int cellWidthPx, int cellHeightPx, int columns, int rows) {
+    const long long areaWidth = 1LL * std::max(columns, 1) * std::max(cellWidthPx, 1);
+    const long long areaHeight = 1LL * std::max(rows, 1) * std::max(cellHeightPx, 1);
     const long long height = std::min(areaHeight, areaWidth * aspectHeight / aspectWidth);
     const long long width = std::min(areaWidth, height * aspectWidth / aspectHeight);
     return {static_cast<int>(width), static_cast<int>(height)};

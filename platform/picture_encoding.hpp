@@ -27,10 +27,10 @@ struct PictureSize {
 // The picture at width x height, nearest neighbour: colour numbers row by row.
 std::vector<std::uint8_t> scalePicture(const PixelGrid& picture, int width, int height);
 
-// The largest picture that fits the 80x25 cells of the text screen, at the
-// display's pixel aspect of 1:1.2 (so 320:240 overall, and circles look round).
-// rows: how many of the 25 text rows the picture may cover.
-PictureSize fitPictureSize(int cellWidthPx, int cellHeightPx, int rows = 25);
+// The largest picture that fits columns x rows cells (the whole window; the
+// 80x25 cells of the text screen when not told), at the display's pixel
+// aspect of 1:1.2 (so 320:240 overall, and circles look round).
+PictureSize fitPictureSize(int cellWidthPx, int cellHeightPx, int columns = textColumns, int rows = textRows);
 
 // The whole sixel sequence (DCS ... ST) of the picture scaled to size.
 std::string sixelImage(const PixelGrid& picture, PictureSize size);

@@ -112,11 +112,13 @@ void TerminalHost::render() {
         if (picture_.usesPixels()) {
             screen_.drawBlank();
             screen_.update(CursorShape::Hidden, 0, 0);
-            picture_.send(*lastPicture_);
+            picture_.send(*lastPicture_, COLS, LINES);
             pixelsUp_ = true;
             setResumeSequence(std::string(altAsEscape) + picture_.resendSequence());
         } else {
-            screen_.drawPicture(brailleCells(*lastPicture_));
+            // A dot for each pixel once the window has the cells for it.
+            const bool fine = COLS >= fineBrailleColumns && LINES >= fineBrailleRows;
+            screen_.drawPicture(terminalBraille(*lastPicture_, fine ? 1 : 2));
             screen_.update(CursorShape::Hidden, 0, 0);
         }
         return;

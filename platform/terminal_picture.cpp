@@ -19,12 +19,12 @@ constexpr std::string_view blackBackground = "\x1b[40m";
 
 }  // namespace
 
-void TerminalPicture::send(const PixelGrid& picture) {
+void TerminalPicture::send(const PixelGrid& picture, int columns, int rows) {
     if (!usesPixels() || (sent_ && *sent_ == picture)) return;
     // A sixel image that reaches the last row leaves the cursor below it and
     // scrolls the screen in xterm: keep it to the rows above the last one.
     const bool sixel = traits_.protocol == PixelProtocol::Sixel;
-    const PictureSize size = fitPictureSize(traits_.cellWidth, traits_.cellHeight, sixel ? 24 : 25);
+    const PictureSize size = fitPictureSize(traits_.cellWidth, traits_.cellHeight, columns, sixel ? rows - 1 : rows);
     std::string out = removeSequence();
     // The cursor goes back where ncurses left it, so its idea of the screen holds.
     out += saveCursor;

@@ -14,8 +14,9 @@ public:
     explicit TerminalPicture(TerminalTraits traits) : traits_(traits) {}
 
     bool usesPixels() const { return traits_.protocol != PixelProtocol::None; }
-    // Writes the picture unless this very picture is up already.
-    void send(const PixelGrid& picture);
+    // Writes the picture, as large as fits the window of columns x rows
+    // cells, unless this very picture is up already.
+    void send(const PixelGrid& picture, int columns, int rows);
     // The picture went (or the screen was redrawn): send it again next time,
     // and take it off a terminal that keeps pictures apart from the text.
     void remove();

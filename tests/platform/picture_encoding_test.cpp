@@ -61,6 +61,20 @@ TEST(PictureEncoding, FitPictureSizeKeepsThePixelAspect) {
     for (const auto& c : cases) EXPECT_EQ(fitPictureSize(c.cellWidth, c.cellHeight), c.size) << c.cellWidth << "x" << c.cellHeight;
 }
 
+TEST(PictureEncoding, FitPictureSizeTakesTheWholeWindow) {
+    const struct {
+        int columns, rows;
+        PictureSize size;
+    } cases[] = {
+        {80, 25, {533, 400}},     // the text screen's own area
+        {200, 60, {1280, 960}},   // 1600x960 pixels: the height limits
+        {160, 50, {1066, 800}},
+        {300, 40, {853, 640}},    // wide and low
+        {80, 100, {640, 480}},    // narrow and tall: the width limits
+    };
+    for (const auto& c : cases) EXPECT_EQ(fitPictureSize(8, 16, c.columns, c.rows), c.size) << c.columns << "x" << c.rows;
+}
+
 TEST(PictureEncoding, SixelDecodesBackToTheScaledPicture) {
     const PixelGrid picture = testPicture();
     for (PictureSize size : {PictureSize{640, 480}, PictureSize{533, 400}, PictureSize{97, 61}}) {
