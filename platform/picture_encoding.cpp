@@ -12,6 +12,7 @@ namespace {
 // 320 pixels across, 200 rows each 1.2 times as tall as a pixel is wide.
 constexpr int aspectWidth = 320;
 constexpr int aspectHeight = 240;
+static_assert(1LL * maxPictureWidth * aspectHeight == 1LL * maxPictureHeight * aspectWidth);
 constexpr std::size_t kittyChunk = 4096;
 constexpr int sixelBand = 6;  // pixel rows per sixel character
 
@@ -59,7 +60,8 @@ std::vector<std::uint8_t> scalePicture(const PixelGrid& picture, int width, int 
 PictureSize fitPictureSize(int cellWidthPx, int cellHeightPx, int columns, int rows) {
     const long long areaWidth = 1LL * std::max(columns, 1) * std::max(cellWidthPx, 1);
     const long long areaHeight = 1LL * std::max(rows, 1) * std::max(cellHeightPx, 1);
-    const long long height = std::min(areaHeight, areaWidth * aspectHeight / aspectWidth);
+    // The cap keeps the 4:3 shape: 2560 x 1920 is 320:240 itself.
+    const long long height = std::min({areaHeight, areaWidth * aspectHeight / aspectWidth, 1LL * maxPictureHeight});
     const long long width = std::min(areaWidth, height * aspectWidth / aspectHeight);
     return {static_cast<int>(width), static_cast<int>(height)};
 }

@@ -18,6 +18,9 @@ inline constexpr std::array<std::array<std::uint8_t, 3>, 4> pictureColours{{
     {0xFF, 0xFF, 0xFF},  // 3 white
 }};
 
+inline constexpr int maxPictureWidth = 2560;
+inline constexpr int maxPictureHeight = 1920;
+
 struct PictureSize {
     int width = 0;
     int height = 0;
@@ -29,7 +32,9 @@ std::vector<std::uint8_t> scalePicture(const PixelGrid& picture, int width, int 
 
 // The largest picture that fits columns x rows cells (the whole window; the
 // 80x25 cells of the text screen when not told), at the display's pixel
-// aspect of 1:1.2 (so 320:240 overall, and circles look round).
+// aspect of 1:1.2 (so 320:240 overall, and circles look round), and no
+// larger than maxPictureWidth x maxPictureHeight, which is already more than
+// any screen shows of it.
 PictureSize fitPictureSize(int cellWidthPx, int cellHeightPx, int columns = textColumns, int rows = textRows);
 
 // The whole sixel sequence (DCS ... ST) of the picture scaled to size.

@@ -71,8 +71,22 @@ TEST(PictureEncoding, FitPictureSizeTakesTheWholeWindow) {
         {160, 50, {1066, 800}},
         {300, 40, {853, 640}},    // wide and low
         {80, 100, {640, 480}},    // narrow and tall: the width limits
+        {400, 150, {2560, 1920}}, // 3200x2400: the cap
     };
     for (const auto& c : cases) EXPECT_EQ(fitPictureSize(8, 16, c.columns, c.rows), c.size) << c.columns << "x" << c.rows;
+}
+
+TEST(PictureEncoding, FitPictureSizeStopsAt2560x1920) {
+    const struct {
+        int cellWidth, cellHeight;
+        PictureSize size;
+    } cases[] = {
+        {30, 80, {2400, 1800}},       // 2400x2000 of cells: below the cap
+        {40, 80, {2560, 1920}},       // 3200x2000: the cap, not 2666x2000
+        {64, 128, {2560, 1920}},      // the largest cell believed
+        {65535, 65535, {2560, 1920}}, // whatever a caller passes
+    };
+    for (const auto& c : cases) EXPECT_EQ(fitPictureSize(c.cellWidth, c.cellHeight), c.size) << c.cellWidth << "x" << c.cellHeight;
 }
 
 TEST(PictureEncoding, SixelDecodesBackToTheScaledPicture) {

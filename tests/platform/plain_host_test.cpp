@@ -2,11 +2,14 @@
 // terminal: keys as a terminal sends them, screens written as text.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -17,15 +20,26 @@ struct FinishedRun {
     std::string output;
 };
 
+// The largest resident size of the runs so far, in kilobytes.
+long childrenPeakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_maxrss;
+}
+
 FinishedRun runWithKeys(const std::string& keys) {
     const std::string dir = ::testing::TempDir();
-    const std::string in = dir + "/plain_host_keys", out = dir + "/plain_host_screens";
+    // Named for the process: the tests run side by side.
+    const std::string run = std::to_string(::getpid());
+    const std::string in = dir + "/plain_host_keys." + run, out = dir + "/plain_host_screens." + run;
     std::ofstream(in, std::ios::binary) << keys;
     const std::string command = std::string("'") + MERIDIANA_BINARY + "' < '" + in + "' > '" + out + "'";
     const int status = std::system(command.c_str());
     std::ifstream screens(out, std::ios::binary);
     std::stringstream text;
     text << screens.rdbuf();
+    std::remove(in.c_str());
+    std::remove(out.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
 }
 
@@ -106,6 +120,19 @@ TEST(PlainHost, AnOutputThatFailsEndsTheRunWithStatus74AndSaysSo) {
         std::getline(errors, message);
         EXPECT_EQ(message, std::string("meridiana: impossibile scrivere gli schermi: ") + c.reason) << c.output;
     }
+}
+
+TEST(PlainHost, AnEndlessEscapeSequenceIsOneKeyInBoundedMemory) {
+    // 20 MB of parameters in front of the answers: one refused key, which
+    // changes no screen, and memory for a few of its bytes only.
+    const std::string keys = "45\n12\n90\n10\n1\nn";
+    const FinishedRun plain = runWithKeys(keys);
+    const FinishedRun flooded = runWithKeys("\x1b[" + std::string(20'000'000, ';') + "H" + keys);
+    EXPECT_EQ(flooded.output, plain.output);
+    EXPECT_EQ(flooded.exitStatus, plain.exitStatus);
+    // Far below the input's own size (the program, sanitizers included, needs
+    // some 16 MB).
+    EXPECT_LT(childrenPeakKilobytes(), 64 * 1024);
 }
 
 }  // namespace
