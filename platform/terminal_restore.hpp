@@ -1,7 +1,9 @@
 #pragma once
 // Putting the terminal back as it was, on every way out: the normal end and
 // the signals that end the process. The signal path uses only
-// async-signal-safe calls on state prepared beforehand.
+// async-signal-safe calls on state prepared beforehand; the stop handler
+// alone calls ncurses, as ncurses' own does, and only while the program
+// sleeps in the key wait.
 #include <string>
 #include <string_view>
 
@@ -33,7 +35,8 @@ void enterKeyWait() noexcept;
 void leaveKeyWait() noexcept;
 // The signal path's restore, for a caller that can no longer trust ncurses.
 void restoreTerminalNow() noexcept;
-// The normal end has restored the terminal: the handlers go back to default.
+// The normal end has restored the terminal: the signals' actions go back to
+// those of the start.
 void disarmRestore() noexcept;
 
 }  // namespace meridiana
