@@ -1,4 +1,4 @@
-// meridiana: picks the host, runs the program, restores the terminal.
-#include "platform/process.hpp"
+// meridiana: reads the command line, runs what it asks, returns the status.
+#include "platform/command_line.hpp"
 
-int main() { return meridiana::runProgram(); }
+int main(int argc, char** argv) { return meridiana::runCommandLine(argc, argv); }

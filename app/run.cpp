@@ -35,7 +35,7 @@ void mainSequence(Console& console, ProgramState& state) {
 
 }  // namespace
 
-int runMeridiana(Host& host) {
+int runMeridiana(Host& host, DialState* entered) {
     Console console(host);
     // Held on the heap once, before anything is shown: the raster alone is 64 KB.
     auto state = std::make_unique<ProgramState>();
@@ -43,6 +43,7 @@ int runMeridiana(Host& host) {
     try {
         try {
             mainSequence(console, *state);
+            if (entered) *entered = state->dial;
         } catch (const Fault& fault) {
             stopWithError(console, fault);
         }

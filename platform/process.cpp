@@ -34,22 +34,30 @@ int takeTerminalForTranscript() {
     return transcript;
 }
 
+// Standard output is the file again (for what comes after the run), once.
+void giveBackOutput(int& transcript) {
+    if (transcript < 0) return;
+    ::dup2(transcript, STDOUT_FILENO);
+    ::close(transcript);
+    transcript = -1;
+}
+
 }  // namespace
 
-int runProgram() {
+int runProgram(DialState* entered) {
     int transcript = takeTerminalForTranscript();
+    struct OutputBack {
+        int& transcript;
+        ~OutputBack() { giveBackOutput(transcript); }
+    } outputBack{transcript};
     std::unique_ptr<TerminalHost> terminal;
     if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO)) terminal = TerminalHost::open();
-    if (!terminal && transcript >= 0) {
-        // A terminal ncurses cannot drive: the file gets the screens alone.
-        ::dup2(transcript, STDOUT_FILENO);
-        ::close(transcript);
-        transcript = -1;
-    }
+    // A terminal ncurses cannot drive: the file gets the screens alone.
+    if (!terminal) giveBackOutput(transcript);
     try {
         if (terminal) {
             TranscriptHost withTranscript(*terminal, transcript);
-            const int status = transcript >= 0 ? runMeridiana(withTranscript) : runMeridiana(*terminal);
+            const int status = transcript >= 0 ? runMeridiana(withTranscript, entered) : runMeridiana(*terminal, entered);
             terminal->restore();
             return status;
         }
@@ -57,7 +65,7 @@ int runProgram() {
         const bool lineInput = ::isatty(STDIN_FILENO), console = lineInput && ::isatty(STDOUT_FILENO);
         if (lineInput) catchLineInterrupts();
         PlainHost plain(STDIN_FILENO, STDOUT_FILENO, lineInput, console);
-        return runMeridiana(plain);
+        return runMeridiana(plain, entered);
     } catch (const OutputFailure& failure) {
         if (terminal) terminal->restore();
         std::fprintf(stderr, "meridiana: impossibile scrivere gli schermi: %s\n", failure.what());

@@ -12,48 +12,17 @@
 #include <vector>
 
 #include "core/fault.hpp"
+#include "support/reference_sites.hpp"
 
 namespace meridiana {
 namespace {
 
-using Bits = std::uint32_t;
+using testing::Bits;
 Bits bitsOf(float value) { return std::bit_cast<Bits>(value); }
 
-struct Entry {
-    float latitude, longitude, wallAzimuth, gnomonLength, timeZone;
-};
-struct ReferencePoint {
-    float clockTime;
-    int season;  // -1 winter, 0 equinox, 1 summer, as the table counts
-    // hourAngleDeg, hourAngleRad, declinationRad, sunAltitude, sunAzimuth,
-    // wallRelativeAzimuth, shadowX, shadowY
-    std::array<Bits, 8> bits;
-};
-struct ReferenceSite {
-    const char* name;
-    Entry entry;
-    // degToRad, latitudeRad, wallAzimuthRad, radialYUnit, radialXUnit,
-    // radialY, radialX, obliqueGnomonLength
-    std::array<Bits, 8> radial;
-    std::vector<ReferencePoint> points;
-};
-
-// Sites on both hemispheres, walls facing SE, S, SW, N and NE, a wall just
-// off 90, the wall of azimuth 180 and latitude 90.
-const std::vector<ReferenceSite> referenceSites = {
-#include "geometry/reference_cases.inc"
-};
-
-DialState derived(const Entry& e) {
-    DialState s;
-    s.latitude = e.latitude;
-    s.longitude = e.longitude;
-    s.wallAzimuth = e.wallAzimuth;
-    s.gnomonLength = e.gnomonLength;
-    s.timeZone = e.timeZone;
-    deriveAngles(s);
-    return s;
-}
+using testing::derived;
+using testing::Entry;
+using testing::referenceSites;
 
 void shadowAt(DialState& s, float clockTime, int season) {
     s.clockTime = clockTime;
@@ -80,7 +49,7 @@ TEST(DialGeometry, ShadowPointsMatchReferenceBits) {
     for (const auto& site : referenceSites) {
         DialState s = derived(site.entry);
         for (const auto& point : site.points) {
-            SCOPED_TRACE(testing::Message() << site.name << " clock " << point.clockTime << " season " << point.season);
+            SCOPED_TRACE(::testing::Message() << site.name << " clock " << point.clockTime << " season " << point.season);
             shadowAt(s, point.clockTime, point.season);
             const std::array<Bits, 8> got = {bitsOf(s.hourAngleDeg), bitsOf(s.hourAngleRad),
                                              bitsOf(s.declinationRad), bitsOf(s.sunAltitude),

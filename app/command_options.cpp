@@ -1,0 +1,232 @@
+#include "app/command_options.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <map>
+
+#include "console/number_entry.hpp"
+
+namespace meridiana {
+
+namespace {
+
+// A value option's limits, inclusive unless said.
+struct ValueOption {
+    const char* name;
+    float DialState::*field;
+    float low, high;
+    bool lowExcluded;
+    const char* range;  // in words, for the message
+};
+
+constexpr float maximumGnomonCm = 10000;
+const ValueOption valueOptions[] = {
+    {"latitude", &DialState::latitude, -90, 90, false, "da -90 a 90 gradi"},
+    {"longitude", &DialState::longitude, -180, 180, false, "da -180 a 180 gradi"},
+    {"azimuth", &DialState::wallAzimuth, 0, 360, false, "da 0 a 360 gradi"},
+    {"gnomon", &DialState::gnomonLength, 0, maximumGnomonCm, true, "maggiore di 0 e al più 10000 cm"},
+    {"zone", &DialState::timeZone, -14, 14, false, "da -14 a 14 ore"},
+};
+
+const char* const templateOnlyOptions[] = {"paper", "landscape", "step", "area", "mean-time", "year", "date-lines"};
+
+// The years of the Gregorian calendar that the solar model serves well.
+constexpr int firstYear = 1583, lastYear = 2999;
+
+// An --area coordinate beyond this many centimetres is no wall.
+constexpr double areaLimitCm = 1e6;
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// sign? (digits (. digits?)? | . digits) ([eE] sign? digits)?
+bool plainDecimalSyntax(const std::string& t) {
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (i < t.size() && isDigit(t[i])) ++i, ++digits;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && isDigit(t[i])) ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        std::size_t exponentDigits = 0;
+        while (i < t.size() && isDigit(t[i])) ++i, ++exponentDigits;
+        if (exponentDigits == 0) return false;
+    }
+    return i == t.size();
+}
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::string notANumber(const std::string& option, const std::string& text) {
+    return "--" + option + ": " + quoted(text) + " non è un numero decimale (per esempio 45, -12.5, 1e1)";
+}
+
+std::optional<std::string> readValue(const ValueOption& o, const std::string& text, DialState& entered) {
+    if (!plainDecimalSyntax(text)) return notANumber(o.name, text);
+    // Beyond the single range the entry refuses a number: out of range here.
+    const std::optional<float> value = parseEntry(text).value;
+    const bool below = value && (o.lowExcluded ? !(*value > o.low) : !(*value >= o.low));
+    if (!value || below || !(*value <= o.high)) {
+        return "--" + std::string(o.name) + "=" + text + ": fuori dall'intervallo (" + o.range + ")";
+    }
+    entered.*o.field = *value;
+    return std::nullopt;
+}
+
+std::optional<std::string> readStep(const std::string& text, CommandRequest& r) {
+    if (text == "60" || text == "30" || text == "15") {
+        r.stepMinutes = std::stoi(text);
+        return std::nullopt;
+    }
+    return "--step=" + text + ": i minuti tra le linee orarie sono 60, 30 o 15";
+}
+
+std::optional<std::string> readPaper(const std::string& text, CommandRequest& r) {
+    if (text == "a4") r.paper.paper = Paper::A4;
+    else if (text == "a3") r.paper.paper = Paper::A3;
+    else if (text == "letter") r.paper.paper = Paper::Letter;
+    else return "--paper=" + text + ": i formati sono a4, a3 e letter";
+    return std::nullopt;
+}
+
+std::optional<double> areaCoordinate(const std::string& text) {
+    if (!plainDecimalSyntax(text)) return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !(std::fabs(value) <= areaLimitCm)) return std::nullopt;
+    return value;
+}
+
+std::optional<std::string> readArea(const std::string& text, CommandRequest& r) {
+    const std::string wrong = "--area=" + text + ": servono quattro numeri in cm, SINISTRA,ALTO,DESTRA,BASSO, con SINISTRA < DESTRA e BASSO < ALTO";
+    std::vector<double> values;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', start);
+        const auto value = areaCoordinate(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (!value) return wrong;
+        values.push_back(*value);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    if (values.size() != 4 || !(values[0] < values[2]) || !(values[3] < values[1])) return wrong;
+    r.area = WallArea{values[0], values[1], values[2], values[3]};
+    return std::nullopt;
+}
+
+// The template's format by its file name: .pdf or .svg; "-" is SVG.
+std::optional<std::string> readTemplatePath(const std::string& path, CommandRequest& r) {
+    auto endsWith = [&](const char* suffix) {
+        const std::string s = suffix;
+        if (path.size() < s.size()) return false;
+        return std::equal(s.begin(), s.end(), path.end() - static_cast<long>(s.size()),
+                          [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+    };
+    if (path == "-" || endsWith(".svg")) r.templateFormat = TemplateFormat::Svg;
+    else if (endsWith(".pdf")) r.templateFormat = TemplateFormat::Pdf;
+    else return "--template=" + path + ": il nome del file finisce in .pdf o in .svg (oppure - per l'SVG sullo standard output)";
+    r.templatePath = path;
+    return std::nullopt;
+}
+
+std::optional<std::string> readYear(const std::string& text, CommandRequest& r) {
+    int year = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), year);
+    if (text.size() != 4 || error != std::errc() || end != text.data() + text.size() || year < firstYear ||
+        year > lastYear) {
+        return "--year=" + text + ": l'anno ha quattro cifre, da " + std::to_string(firstYear) + " a " +
+               std::to_string(lastYear);
+    }
+    r.year = year;
+    return std::nullopt;
+}
+
+std::optional<std::string> readDateLines(const std::string& text, CommandRequest& r) {
+    if (text == "solstices") r.dateLines = DateLineSet::Solstices;
+    else if (text == "signs") r.dateLines = DateLineSet::Signs;
+    else if (text == "months") r.dateLines = DateLineSet::Months;
+    else return "--date-lines=" + text + ": le linee diurne sono solstices, signs o months";
+    return std::nullopt;
+}
+
+std::optional<std::string> readAnalemmasPath(const std::string& path, CommandRequest& r) {
+    if (path.empty()) return std::string("--analemmas: manca il nome del file");
+    r.analemmasPath = path;
+    return std::nullopt;
+}
+
+std::optional<std::string> readTablePath(const std::string& path, CommandRequest& r) {
+    if (path.empty()) return std::string("--table: manca il nome del file");
+    r.tablePath = path;
+    return std::nullopt;
+}
+
+std::optional<std::string> readOne(const GivenOption& o, CommandRequest& r) {
+    for (const ValueOption& v : valueOptions) {
+        if (o.name == v.name) return readValue(v, o.value, r.entered);
+    }
+    if (o.name == "template") return readTemplatePath(o.value, r);
+    if (o.name == "table") return readTablePath(o.value, r);
+    if (o.name == "step") return readStep(o.value, r);
+    if (o.name == "paper") return readPaper(o.value, r);
+    if (o.name == "area") return readArea(o.value, r);
+    if (o.name == "year") return readYear(o.value, r);
+    if (o.name == "date-lines") return readDateLines(o.value, r);
+    if (o.name == "analemmas") return readAnalemmasPath(o.value, r);
+    if (o.name == "landscape") r.paper.landscape = true;
+    else if (o.name == "mean-time") r.meanTime = true;
+    else if (o.name == "help") r.action = CommandAction::Help;
+    else if (o.name == "version") r.action = CommandAction::Version;
+    else return "opzione sconosciuta: --" + o.name;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<float> plainDecimal(const std::string& text) {
+    if (!plainDecimalSyntax(text)) return std::nullopt;
+    return parseEntry(text).value;
+}
+
+CommandReading readCommand(const std::vector<GivenOption>& given) {
+    CommandRequest r;
+    std::map<std::string, int> seen;
+    for (const GivenOption& o : given) {
+        if (++seen[o.name] == 2) return {std::nullopt, "l'opzione --" + o.name + " è data due volte"};
+    }
+    for (const GivenOption& o : given) {
+        if (auto error = readOne(o, r)) return {std::nullopt, *error};
+    }
+    if (r.action != CommandAction::Interactive) return {r, ""};
+    int values = 0;
+    std::string missing;
+    for (const ValueOption& v : valueOptions) {
+        if (seen.contains(v.name)) ++values;
+        else missing += std::string(missing.empty() ? "" : ", ") + "--" + v.name;
+    }
+    if (values != 0 && !missing.empty()) return {std::nullopt, "mancano i valori: " + missing};
+    const std::pair<const char*, const std::optional<std::string>*> paths[] = {
+        {"--template", &r.templatePath}, {"--table", &r.tablePath}, {"--analemmas", &r.analemmasPath}};
+    for (std::size_t i = 0; i < std::size(paths); ++i) {
+        for (std::size_t j = i + 1; j < std::size(paths); ++j) {
+            if (*paths[i].second && *paths[j].second && **paths[i].second == **paths[j].second) {
+                return {std::nullopt, std::string(paths[i].first) + " e " + paths[j].first +
+                                          " non possono scrivere lo stesso file"};
+            }
+        }
+    }
+    if (!r.wantsFiles()) {
+        for (const char* name : templateOnlyOptions) {
+            if (seen.contains(name)) return {std::nullopt, "--" + std::string(name) + " serve solo con --template, --table o --analemmas"};
+        }
+    }
+    if (values != 0) r.action = CommandAction::Job;
+    return {r, ""};
+}
+
+}  // namespace meridiana

@@ -1,0 +1,65 @@
+#pragma once
+// What the command line asks for, read from its options: the interactive
+// program, the help, the version, or a template and a table for five
+// values. Every check of a value is here; the arguments themselves are
+// split by the platform (getopt_long), which hands over each option by its
+// long name with the text of its value.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "drawing/drawing.hpp"
+#include "drawing/paper.hpp"
+#include "drawing/template_options.hpp"
+#include "geometry/dial_state.hpp"
+
+namespace meridiana {
+
+struct GivenOption {
+    std::string name;   // the long name without dashes: "latitude", "template", ...
+    std::string value;  // "" for an option without a value
+};
+
+enum class CommandAction {
+    Interactive,  // the screens; files, if named, at the run's normal end
+    Help,
+    Version,
+    Job,          // the five values given: no screens
+};
+
+enum class TemplateFormat { Svg, Pdf };
+
+struct CommandRequest {
+    CommandAction action = CommandAction::Interactive;
+    DialState entered;  // the five values, for a Job
+    std::optional<std::string> templatePath, tablePath, analemmasPath;  // "-" for standard output
+    TemplateFormat templateFormat = TemplateFormat::Svg;
+    int stepMinutes = 60;
+    std::optional<WallArea> area;  // absent: the screen picture's frame
+    PaperLayout paper;
+    bool meanTime = false;
+    std::optional<int> year;  // absent: the current year, which the platform fills in
+    DateLineSet dateLines = DateLineSet::Solstices;
+    bool wantsFiles() const { return templatePath || tablePath || analemmasPath; }
+};
+
+// A request, or the message of a usage or value error (exit status 2).
+struct CommandReading {
+    std::optional<CommandRequest> request;
+    std::string error;
+};
+
+CommandReading readCommand(const std::vector<GivenOption>& given);
+
+// A number as the entry reads it (through a double, rounded to the nearest
+// single), but only a plain decimal in the C locale: an optional sign,
+// digits with at most one point, an optional exponent. Nothing else, not
+// even a blank.
+std::optional<float> plainDecimal(const std::string& text);
+
+// The texts the command line prints (UTF-8, each ending in a line end).
+std::string helpText();
+std::string versionText();
+std::string usageHint();  // one line pointing to --help
+
+}  // namespace meridiana

@@ -1,0 +1,95 @@
+#include "app/template_job.hpp"
+
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "console/error_stop.hpp"
+#include "core/fault.hpp"
+#include "drawing/analemmas.hpp"
+#include "drawing/csv_writer.hpp"
+#include "drawing/dial_angles.hpp"
+#include "drawing/svg_writer.hpp"
+#include "drawing/table_points.hpp"
+#include "drawing/template_builder.hpp"
+#include "drawing/title_block.hpp"
+#include "geometry/dial_geometry.hpp"
+
+namespace meridiana {
+
+namespace {
+
+struct File {
+    std::string path;
+    std::string bytes;
+};
+
+// The entered values with their derived angles; every other variable is
+// set by the operation that reads it.
+DialState derivedFrom(const DialState& entered) {
+    DialState s = entered;
+    deriveAngles(s);
+    return s;
+}
+
+// The year of a request that names none and whose caller could not tell the
+// current one.
+constexpr int fallbackYear = 2000;
+
+TemplateOptions templateOptionsOf(const CommandRequest& r, const DialState& s) {
+    TemplateOptions options{r.stepMinutes, r.area ? *r.area : screenFrameArea(s.gnomonLength)};
+    options.meanTime = r.meanTime;
+    options.year = r.year.value_or(fallbackYear);
+    options.dateLines = r.dateLines;
+    return options;
+}
+
+std::string templateBytes(const CommandRequest& r, const DialState& s, JobOutputs& outputs) {
+    const Drawing drawing = buildTemplate(s, templateOptionsOf(r, s));
+    return r.templateFormat == TemplateFormat::Pdf ? outputs.renderPdf(drawing, r.paper) : templateSvg(drawing);
+}
+
+std::string anglesText(DialState s, const CommandRequest& r) {
+    const DialAngles angles = dialAngles(s);
+    std::string text;
+    for (const std::string& line : titleLines(s, angles, templateOptionsOf(r, s))) text += line + "\n";
+    return text;
+}
+
+// Every file's bytes, before any is written.
+std::vector<File> filesOf(const CommandRequest& r, const DialState& entered, JobOutputs& outputs) {
+    const DialState s = derivedFrom(entered);
+    std::vector<File> files;
+    if (r.templatePath) files.push_back({*r.templatePath, templateBytes(r, s, outputs)});
+    if (r.tablePath) files.push_back({*r.tablePath, tableCsv(tablePoints(s, r.stepMinutes))});
+    if (r.analemmasPath) {
+        files.push_back({*r.analemmasPath, analemmaCsv(analemmaPoints(s, templateOptionsOf(r, s).year, r.stepMinutes))});
+    }
+    if (!r.wantsFiles()) files.push_back({"-", anglesText(s, r)});
+    return files;
+}
+
+}  // namespace
+
+int runTemplateJob(const CommandRequest& request, const DialState& entered, JobOutputs& outputs) {
+    std::vector<File> files;
+    try {
+        files = filesOf(request, entered, outputs);
+    } catch (const Fault& fault) {
+        outputs.reportError("meridiana: errore nel calcolo: " + std::string(errorMessage(fault.errorNumber)) +
+                            "; nessun file scritto");
+        return errorExitStatus;
+    } catch (const std::runtime_error& e) {
+        outputs.reportError(std::string("meridiana: PDF non creato: ") + e.what() + "; nessun file scritto");
+        return errorExitStatus;
+    }
+    for (const File& file : files) {
+        if (const auto failure = outputs.writeWhole(file.path, file.bytes)) {
+            outputs.reportError("meridiana: impossibile scrivere " + *failure);
+            return errorExitStatus;
+        }
+    }
+    return 0;
+}
+
+}  // namespace meridiana

@@ -1,0 +1,55 @@
+#include "drawing/analemmas.hpp"
+
+#include "core/fault.hpp"
+#include "geometry/sun_on_date.hpp"
+
+namespace meridiana {
+
+namespace {
+constexpr int firstTableHour = 6, lastTableHour = 18;
+constexpr int minutesPerHour = 60;
+
+ShadowSample sampleOn(DialState& s, CalendarDate date, float clockTime) {
+    s.clockTime = clockTime;
+    try {
+        apparentSun(s, date);
+    } catch (const Fault&) {
+        return {};  // an hour angle beyond the single range: a gap
+    }
+    return shadowHere(s);
+}
+}  // namespace
+
+std::vector<ShadowSample> analemmaSamples(DialState& s, int year, float clockTime) {
+    std::vector<ShadowSample> samples;
+    for (const CalendarDate& date : daysOfYear(year)) samples.push_back(sampleOn(s, date, clockTime));
+    return samples;
+}
+
+std::vector<AnalemmaBranch> analemmaBranches(const std::vector<ShadowSample>& yearSamples, SolsticeDays solstices) {
+    AnalemmaBranch climbing{false, {}}, descending{true, {}};
+    // A day without a point is left out, so that its neighbours join: such a
+    // day is one whose arithmetic faults when the clock meets the sun within
+    // seconds (the azimuth's cosine rounds to -1), where the curve runs on
+    // smoothly. A day the sun does not reach the wall still breaks the curve.
+    auto take = [&](AnalemmaBranch& branch, std::size_t day) {
+        if (yearSamples[day].point) branch.samples.push_back(yearSamples[day]);
+    };
+    for (std::size_t i = solstices.winter; i < yearSamples.size(); ++i) take(climbing, i);
+    for (std::size_t i = 0; i <= solstices.summer; ++i) take(climbing, i);
+    for (std::size_t i = solstices.summer; i <= solstices.winter; ++i) take(descending, i);
+    return {climbing, descending};
+}
+
+std::vector<AnalemmaPoint> analemmaPoints(DialState s, int year, int stepMinutes) {
+    const std::vector<CalendarDate> days = daysOfYear(year);
+    std::vector<AnalemmaPoint> points;
+    for (int minutes = firstTableHour * minutesPerHour; minutes <= lastTableHour * minutesPerHour;
+         minutes += stepMinutes) {
+        const float clockTime = static_cast<float>(minutes) / static_cast<float>(minutesPerHour);
+        for (const CalendarDate& date : days) points.push_back({clockTime, date, sampleOn(s, date, clockTime)});
+    }
+    return points;
+}
+
+}  // namespace meridiana

@@ -1,0 +1,66 @@
+#include "drawing/calendar_curves.hpp"
+
+#include <array>
+
+#include "geometry/solar_model.hpp"
+
+namespace meridiana {
+
+namespace {
+struct SignCurve {
+    const char* name;
+    const char* label;
+    int longitudeDeg;  // of the first sign named
+};
+// Ascending from the winter solstice, as the curves lie on a northern dial
+// from the top down.
+constexpr std::array<SignCurve, 7> signTable = {{
+    {"signs-capricorno", "Capricorno", 270},
+    {"signs-sagittario-acquario", "Sagittario, Acquario", 300},
+    {"signs-scorpione-pesci", "Scorpione, Pesci", 330},
+    {"signs-ariete-bilancia", "Ariete, Bilancia", 0},
+    {"signs-toro-vergine", "Toro, Vergine", 30},
+    {"signs-gemelli-leone", "Gemelli, Leone", 60},
+    {"signs-cancro", "Cancro", 90},
+}};
+constexpr std::array<const char*, 12> monthAbbreviations = {"gen", "feb", "mar", "apr", "mag", "giu",
+                                                            "lug", "ago", "set", "ott", "nov", "dic"};
+constexpr long double noonHours = 12;
+}  // namespace
+
+long double noonDeclinationDeg(CalendarDate date, float timeZone) {
+    return solarPosition(julianDay(date, noonHours, timeZone)).declinationDeg;
+}
+
+std::vector<DayCurve> signCurves(int year) {
+    // The obliquity changes by 0.00013° a year: its value at midyear serves.
+    const long double obliquity = solarPosition(julianDay({year, 7, 1}, 0, 0)).obliquityDeg;
+    std::vector<DayCurve> curves;
+    for (const SignCurve& sign : signTable)
+        curves.push_back({sign.name, sign.label, eclipticDeclinationDeg(sign.longitudeDeg, obliquity)});
+    return curves;
+}
+
+std::vector<DayCurve> monthCurves(int year, float timeZone) {
+    std::vector<DayCurve> curves;
+    for (int month = 1; month <= 12; ++month) {
+        const std::string number = (month < 10 ? "0" : "") + std::to_string(month);
+        curves.push_back({"month-" + number, monthAbbreviations[month - 1],
+                          noonDeclinationDeg({year, month, 1}, timeZone)});
+    }
+    return curves;
+}
+
+SolsticeDays solsticeDays(int year, float timeZone) {
+    const std::vector<CalendarDate> days = daysOfYear(year);
+    SolsticeDays found;
+    long double lowest = 90, highest = -90;
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        const long double declination = noonDeclinationDeg(days[i], timeZone);
+        if (declination < lowest) lowest = declination, found.winter = i;
+        if (declination > highest) highest = declination, found.summer = i;
+    }
+    return found;
+}
+
+}  // namespace meridiana

@@ -1,0 +1,54 @@
+#include "drawing/csv_writer.hpp"
+
+#include <charconv>
+#include <cstdio>
+
+namespace meridiana {
+
+namespace {
+
+constexpr const char* lineEnd = "\r\n";
+
+// The shortest plain decimal (no exponent) that reads back as this single.
+std::string plainDecimal(float value) {
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    return std::string(text, result.ptr);
+}
+
+// The fields after the key columns: x_cm,y_cm,illuminato and the line end.
+std::string pointFields(const ShadowSample& sample) {
+    std::string fields;
+    if (sample.point) {
+        fields += plainDecimal(static_cast<float>(sample.point->x)) + "," +
+                  plainDecimal(static_cast<float>(sample.point->y));
+    } else {
+        fields += ",";
+    }
+    return fields + "," + (sample.point && sample.lit ? "1" : "0") + lineEnd;
+}
+
+std::string isoDate(const CalendarDate& date) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return text;
+}
+
+}  // namespace
+
+std::string tableCsv(const std::vector<TablePoint>& points) {
+    std::string csv = std::string("ora,giorno,x_cm,y_cm,illuminato") + lineEnd;
+    for (const TablePoint& p : points) {
+        csv += plainDecimal(p.clockTime) + "," + std::to_string(p.seasonIndex) + "," +
+               pointFields(ShadowSample{p.point, p.lit});
+    }
+    return csv;
+}
+
+std::string analemmaCsv(const std::vector<AnalemmaPoint>& points) {
+    std::string csv = std::string("ora,data,x_cm,y_cm,illuminato") + lineEnd;
+    for (const AnalemmaPoint& p : points) csv += plainDecimal(p.clockTime) + "," + isoDate(p.date) + "," + pointFields(p.sample);
+    return csv;
+}
+
+}  // namespace meridiana

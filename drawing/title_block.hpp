@@ -1,0 +1,29 @@
+#pragma once
+// The title block of a template: the entered values, the results screen's
+// oblique gnomon and radial point, the dial's angles, and a scale bar to
+// check the print.
+#include <string>
+#include <vector>
+
+#include "drawing/dial_angles.hpp"
+#include "drawing/drawing.hpp"
+#include "drawing/template_options.hpp"
+#include "geometry/dial_state.hpp"
+
+namespace meridiana {
+
+inline constexpr double scaleBarCm = 10;
+
+// A result as the results screen prints it, without its padding: two
+// decimals, halves rounded up in magnitude; no sign when it rounds to zero.
+std::string twoDecimals(float value);
+
+// The lines of the title block, top to bottom (UTF-8).
+std::vector<std::string> titleLines(const DialState& s, const DialAngles& angles, const TemplateOptions& options);
+
+// The block with these lines, put in the corner of the drawing's area where
+// it covers the fewest points of the drawing's lines; lineHeightCm from the
+// area's size.
+TitleBlock placeTitleBlock(std::vector<std::string> lines, const Drawing& drawing);
+
+}  // namespace meridiana

@@ -1,0 +1,33 @@
+#pragma once
+// The sun's apparent place for an instant, by the low-accuracy solar theory
+// of Meeus (Astronomical Algorithms, ch. 25) and the equation of time by the
+// formula of Smart (ch. 28). About 0.01° in declination and a few seconds in
+// the equation of time: far below what a wall shows.
+//
+// This model stands apart from the dial's numeric model: it works in long
+// double throughout and rounds nothing. A caller that feeds a shadow point
+// rounds each value it takes from here to a single once, at that store.
+#include "geometry/calendar.hpp"
+
+namespace meridiana {
+
+// The Julian day of a Gregorian date at a clock time of a zone (hours; the
+// clock is zoneHours ahead of Greenwich): UT = clock − zone, and dynamical
+// time is taken equal to UT (the minute between them moves the sun by less
+// than 0.001°).
+long double julianDay(CalendarDate date, long double clockHours, long double zoneHours);
+
+struct SolarPosition {
+    long double apparentLongitudeDeg = 0;  // λ, 0 ≤ λ < 360
+    long double obliquityDeg = 0;          // ε, corrected for the apparent place
+    long double declinationDeg = 0;        // δ, the apparent declination
+    long double equationOfTimeMin = 0;     // E, apparent minus mean solar time, minutes
+};
+
+SolarPosition solarPosition(long double julianDay);
+
+// The declination of the point of apparent longitude λ on the ecliptic,
+// degrees: sin δ = sin ε · sin λ, with ε in degrees.
+long double eclipticDeclinationDeg(long double longitudeDeg, long double obliquityDeg);
+
+}  // namespace meridiana

@@ -1,0 +1,69 @@
+#include "platform/safe_file.hpp"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/fd_io.hpp"
+
+namespace meridiana {
+
+namespace {
+
+// The folder of a path and its last component: "a/b.svg" is "a" and "b.svg".
+std::string folderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+std::string nameOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string failure(const std::string& path, int error) { return "'" + path + "': " + std::strerror(error); }
+
+// The mode a new file gets from the process's umask, or that of the file replaced.
+mode_t modeFor(const std::string& path) {
+    struct stat existing;
+    if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) return existing.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// The new name itself reaches the disk with its folder.
+void syncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+std::optional<std::string> writeFileWhole(const std::string& path, std::string_view bytes) {
+    if (path == "-") {
+        if (!writeAll(STDOUT_FILENO, bytes)) return failure("standard output", errno);
+        return std::nullopt;
+    }
+    if (path.empty() || path.back() == '/') return failure(path, EISDIR);
+    std::string temporary = folderOf(path) + "/." + nameOf(path) + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) return failure(path, errno);
+    errno = 0;
+    int error = 0;
+    if (!writeAll(fd, bytes) || ::fchmod(fd, modeFor(path)) != 0 || ::fsync(fd) != 0) error = errno ? errno : EIO;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        return failure(path, error);
+    }
+    syncFolder(folderOf(path));
+    return std::nullopt;
+}
+
+}  // namespace meridiana

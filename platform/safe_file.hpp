@@ -1,0 +1,16 @@
+#pragma once
+// Writing a file whole or not at all: the bytes go to a temporary file in
+// the target's folder, are flushed to the disk, and only then take the
+// target's name. On any failure the temporary file is removed and an
+// existing file of that name is left as it was.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace meridiana {
+
+// "-" is standard output. Returns the failure as "'path': reason" (the
+// system's own words), or nothing when the file is in place.
+std::optional<std::string> writeFileWhole(const std::string& path, std::string_view bytes);
+
+}  // namespace meridiana

@@ -1,0 +1,167 @@
+// The analemmas and the calendar's date lines of a template against the sun
+// found another way: the shadow of the gnomon's tip from the sun's direction
+// vector in the wall's frame, in double, with the declination and the hour
+// angle of the solar model (checked on its own against the book's examples).
+// Every drawn vertex is such a shadow, of a sun that reaches the wall.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "drawing/calendar_curves.hpp"
+#include "drawing/template_builder.hpp"
+#include "geometry/solar_model.hpp"
+#include "support/reference_sites.hpp"
+
+namespace meridiana {
+namespace {
+
+constexpr double toRad = std::numbers::pi / 180;
+constexpr int year = 2026;
+
+using Site = testing::Entry;
+// A South wall on its zone's meridian, a wall facing South-South-East off
+// its meridian, and a wall facing North in the southern hemisphere.
+const Site sites[] = {{45, 15, 90, 10, 1}, {41.9f, 12.5f, 60, 20, 1}, {-33.9f, 18.4f, 270, 20, 2}};
+
+struct Shadow {
+    double x, y;
+    bool lit;
+};
+
+// The sun's unit vector (East, North, up) from the declination and the hour
+// angle; its components along the wall's X (the azimuth of its base line)
+// and along its outward normal (that azimuth + 90°); the tip's shadow where
+// the ray through it meets the wall.
+Shadow shadowOf(const Site& site, double declinationDeg, double hourAngleDeg) {
+    const double phi = site.latitude * toRad, wall = site.wallAzimuth * toRad;
+    const double d = declinationDeg * toRad, h = hourAngleDeg * toRad;
+    const double east = -std::cos(d) * std::sin(h);
+    const double north = std::sin(d) * std::cos(phi) - std::cos(d) * std::cos(h) * std::sin(phi);
+    const double up = std::sin(d) * std::sin(phi) + std::cos(d) * std::cos(h) * std::cos(phi);
+    const double along = east * std::sin(wall) + north * std::cos(wall);
+    const double out = east * std::cos(wall) - north * std::sin(wall);
+    return {-site.gnomonLength * along / out, -site.gnomonLength * up / out, up > 0 && out > 0};
+}
+
+Drawing templateOf(const Site& site, bool meanTime, DateLineSet dateLines) {
+    TemplateOptions options{60, screenFrameArea(site.gnomonLength)};
+    options.meanTime = meanTime;
+    options.year = year;
+    options.dateLines = dateLines;
+    return buildTemplate(testing::derived(site), options);
+}
+
+double meanSunHourAngle(const Site& site, double clockTime) {
+    return (clockTime - 12 - site.timeZone) * 15 + site.longitude;
+}
+
+bool onEdge(const WallPoint& p, const WallArea& a) {
+    return p.x == a.left || p.x == a.right || p.y == a.top || p.y == a.bottom;
+}
+
+// Each vertex inside the area lies, seen from the gnomon's tip, within
+// 5e-4 rad (0.03°) of a lit shadow of the curve (only lit ones count: on the
+// equinox line a sun below the horizon and behind the wall casts the same
+// points as the sun opposite). The dial's numeric model takes the sun's
+// azimuth as the arc cosine of a single: next to the meridian, where that
+// cosine is near -1, it is good to about 3.5e-4 rad.
+constexpr double angularTolerance = 5e-4;
+
+int expectLitShadows(const Drawing& d, float gnomonLength, LineKind kind, const std::string& name,
+                      const std::vector<Shadow>& shadows) {
+    int vertices = 0;
+    for (const Polyline& line : d.lines) {
+        if (line.kind != kind || line.name != name) continue;
+        for (const WallPoint& p : line.points) {
+            if (onEdge(p, d.area)) continue;
+            double nearest = INFINITY;
+            for (const Shadow& s : shadows) {
+                if (s.lit) nearest = std::min(nearest, std::hypot(s.x - p.x, s.y - p.y));
+            }
+            const double fromTip = std::hypot(p.x, p.y, static_cast<double>(gnomonLength));
+            EXPECT_LT(nearest, angularTolerance * fromTip) << name << " " << p.x << " " << p.y;
+            ++vertices;
+        }
+    }
+    return vertices;
+}
+
+TEST(CalendarTemplate, AnalemmaVerticesAreLitShadowsOfTheirClockTime) {
+    for (const Site& site : sites) {
+        SCOPED_TRACE(site.wallAzimuth);
+        const Drawing d = templateOf(site, true, DateLineSet::Solstices);
+        std::set<std::string> drawn;
+        for (const Polyline& line : d.lines) {
+            EXPECT_NE(line.kind, LineKind::HourLine);
+            if (line.kind == LineKind::Analemma) drawn.insert(line.name);
+        }
+        EXPECT_TRUE(drawn.contains("hour-12"));
+        for (const std::string& name : drawn) {
+            const float clockTime = std::stof(name.substr(5));
+            std::vector<Shadow> shadows;
+            for (const CalendarDate& date : daysOfYear(year)) {
+                const SolarPosition sun = solarPosition(julianDay(date, clockTime, site.timeZone));
+                shadows.push_back(shadowOf(site, static_cast<double>(sun.declinationDeg),
+                                           meanSunHourAngle(site, clockTime) +
+                                               static_cast<double>(sun.equationOfTimeMin) / 4));
+            }
+            EXPECT_GT(expectLitShadows(d, site.gnomonLength, LineKind::Analemma, name, shadows), 0) << name;
+        }
+    }
+}
+
+TEST(CalendarTemplate, SignAndMonthLinesAreLitShadowsOfTheirDeclinations) {
+    struct Case {
+        DateLineSet set;
+        std::size_t curves;
+    };
+    for (const Case c : {Case{DateLineSet::Signs, 7}, Case{DateLineSet::Months, 12}}) {
+        for (const Site& site : sites) {
+            SCOPED_TRACE(site.wallAzimuth);
+            const Drawing d = templateOf(site, false, c.set);
+            const std::vector<DayCurve> curves =
+                c.set == DateLineSet::Signs ? signCurves(year) : monthCurves(year, site.timeZone);
+            std::set<std::string> drawn;
+            for (const Polyline& line : d.lines) {
+                if (line.kind == LineKind::DateLine) drawn.insert(line.name);
+            }
+            // Every curve reaches the South wall; elsewhere some fall outside the area.
+            if (&site == &sites[0]) {
+                EXPECT_EQ(drawn.size(), c.curves);
+            }
+            for (const DayCurve& curve : curves) {
+                std::vector<Shadow> shadows;
+                for (int minute = 0; minute <= 24 * 60; ++minute) {
+                    shadows.push_back(shadowOf(site, static_cast<double>(curve.declinationDeg),
+                                               meanSunHourAngle(site, minute / 60.0)));
+                }
+                const int vertices = expectLitShadows(d, site.gnomonLength, LineKind::DateLine, curve.name, shadows);
+                EXPECT_EQ(vertices > 0, drawn.contains(curve.name)) << curve.name;
+            }
+        }
+    }
+}
+
+TEST(CalendarTemplate, TheSignsDeclinationsAreTheEclipticsAndTheMonthsAreNamedInItalian) {
+    // sin δ = sin ε · sin λ for λ = 270°, 300°, … 90°.
+    const double signs[] = {-23.44, -20.15, -11.47, 0, 11.47, 20.15, 23.44};
+    const std::vector<DayCurve> signCurvesOfYear = signCurves(year);
+    ASSERT_EQ(signCurvesOfYear.size(), std::size(signs));
+    for (std::size_t i = 0; i < std::size(signs); ++i)
+        EXPECT_NEAR(static_cast<double>(signCurvesOfYear[i].declinationDeg), signs[i], 0.01) << signCurvesOfYear[i].name;
+    const char* const abbreviations[] = {"gen", "feb", "mar", "apr", "mag", "giu",
+                                         "lug", "ago", "set", "ott", "nov", "dic"};
+    const std::vector<DayCurve> months = monthCurves(year, 1);
+    ASSERT_EQ(months.size(), 12u);
+    for (int m = 0; m < 12; ++m) {
+        EXPECT_EQ(months[static_cast<std::size_t>(m)].label, abbreviations[m]);
+    }
+}
+
+}  // namespace
+}  // namespace meridiana

@@ -1,0 +1,244 @@
+// The template's model against the geometry: every drawn shadow point is the
+// table's single to the last bit, nothing is drawn where the sun cannot
+// reach the wall, and the title block's angles agree with the textbook
+// formulas for a vertical declining dial.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <numbers>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/fault.hpp"
+#include "drawing/dial_angles.hpp"
+#include "drawing/template_builder.hpp"
+#include "geometry/dial_geometry.hpp"
+#include "geometry/numeric.hpp"
+#include "support/reference_sites.hpp"
+
+namespace meridiana {
+namespace {
+
+using testing::Bits;
+using testing::derived;
+using testing::Entry;
+using testing::ReferencePoint;
+using testing::ReferenceSite;
+using testing::referenceSites;
+
+Drawing templateOf(const Entry& e, int stepMinutes = 60) {
+    return buildTemplate(derived(e), TemplateOptions{stepMinutes, screenFrameArea(e.gnomonLength)});
+}
+
+using Key = std::pair<double, double>;
+Key keyOf(const WallPoint& p) { return {p.x, p.y}; }
+
+// The sun reaches the wall: above the horizon, and the wall-relative
+// azimuth's cosine positive (the sun in front of the wall).
+bool lit(float sunAltitude, float wallRelativeAzimuth) {
+    return sunAltitude > 0 && std::cos(static_cast<double>(wallRelativeAzimuth)) > 0;
+}
+
+bool onEdge(const WallPoint& p, const WallArea& a) {
+    return p.x == a.left || p.x == a.right || p.y == a.top || p.y == a.bottom;
+}
+
+std::set<Key> verticesOf(const Drawing& d, const std::string& name) {
+    std::set<Key> points;
+    for (const Polyline& l : d.lines) {
+        if (l.name == name) for (const WallPoint& p : l.points) points.insert(keyOf(p));
+    }
+    return points;
+}
+
+TEST(TemplateModel, TheTablesPointsAreDrawnToTheBitWhereTheSunReachesTheWall) {
+    int drawnChecked = 0, hiddenChecked = 0;
+    for (const ReferenceSite& site : referenceSites) {
+        SCOPED_TRACE(site.name);
+        const Drawing d = templateOf(site.entry);
+        for (const ReferencePoint& r : site.points) {
+            const float g = site.entry.gnomonLength;
+            const WallPoint expected{single(ext(std::bit_cast<float>(r.bits[6])) * g),
+                                     single(ext(std::bit_cast<float>(r.bits[7])) * g)};
+            const std::set<Key> hour = verticesOf(d, hourLineName(r.clockTime));
+            const bool inside = expected.x > d.area.left && expected.x < d.area.right && expected.y > d.area.bottom &&
+                                expected.y < d.area.top;
+            if (lit(std::bit_cast<float>(r.bits[3]), std::bit_cast<float>(r.bits[5]))) {
+                if (inside) {
+                    EXPECT_TRUE(hour.contains(keyOf(expected))) << r.clockTime << " " << r.season;
+                    ++drawnChecked;
+                }
+            } else {
+                EXPECT_FALSE(hour.contains(keyOf(expected))) << r.clockTime << " " << r.season;
+                ++hiddenChecked;
+            }
+        }
+    }
+    // The cases cover both outcomes.
+    EXPECT_GT(drawnChecked, 10);
+    EXPECT_GT(hiddenChecked, 5);
+}
+
+// Every lit shadow point of a set of samples, found by direct calls to the
+// geometry the way the table calls it.
+std::set<Key> litPoints(DialState s, const std::vector<std::pair<float, float>>& timesAndDeclinations) {
+    std::set<Key> points;
+    for (const auto& [clockTime, declinationRad] : timesAndDeclinations) {
+        s.clockTime = clockTime;
+        try {
+            hourAngle(s);
+            s.declinationRad = declinationRad;
+            ShadowPoint(s);
+            if (!lit(s.sunAltitude, s.wallRelativeAzimuth)) continue;
+            points.insert({single(ext(s.shadowX) * s.gnomonLength), single(ext(s.shadowY) * s.gnomonLength)});
+        } catch (const Fault&) {
+        }
+    }
+    return points;
+}
+
+// Each hour line's vertices lie on lit shadow points of its clock time
+// (declinations -23.5 to 23.5 by 0.25 degrees), each date line's on lit
+// points of its declination (a minute of clock time apart), or on the edge
+// of the area where the line leaves it.
+void expectOnlyLitParts(const Entry& e, int stepMinutes) {
+    const DialState s = derived(e);
+    const Drawing d = templateOf(e, stepMinutes);
+    std::map<std::string, std::vector<std::pair<float, float>>> samples;
+    for (int minutes = 0; minutes < 24 * 60; minutes += stepMinutes) {
+        const float t = static_cast<float>(minutes) / 60.0f;
+        for (int i = 0; i <= 188; ++i) {
+            samples[hourLineName(t)].push_back({t, single(ext(-23.5f + 0.25f * static_cast<float>(i)) * s.degToRad)});
+        }
+    }
+    const std::pair<const char*, float> days[] = {{"winter-solstice", -1}, {"equinox", 0}, {"summer-solstice", 1}};
+    for (const auto& [name, season] : days) {
+        const float declination = single((ext(season) * s.degToRad) * 23.5f);
+        for (int minute = 0; minute <= 24 * 60; ++minute) samples[name].push_back({static_cast<float>(minute) / 60.0f, declination});
+    }
+    int vertices = 0;
+    for (const auto& [name, list] : samples) {
+        const std::set<Key> allowed = litPoints(s, list);
+        for (const Polyline& l : d.lines) {
+            if (l.name != name) continue;
+            for (const WallPoint& p : l.points) {
+                EXPECT_TRUE(allowed.contains(keyOf(p)) || onEdge(p, d.area)) << name << " " << p.x << " " << p.y;
+                ++vertices;
+            }
+        }
+    }
+    EXPECT_GT(vertices, 100);
+    for (const Polyline& l : d.lines) EXPECT_TRUE(l.kind == LineKind::Substyle || samples.contains(l.name)) << l.name;
+}
+
+TEST(TemplateModel, NothingIsDrawnWhereTheSunCannotReachTheWall) {
+    for (const ReferenceSite& site : referenceSites) {
+        SCOPED_TRACE(site.name);
+        expectOnlyLitParts(site.entry, 60);
+    }
+    // An East wall, at the quarter hours.
+    expectOnlyLitParts({45.0f, 12.0f, 0.0f, 10.0f, 1.0f}, 15);
+}
+
+TEST(TemplateModel, TheHoursOfASouthWallAreThoseOfTheLitDay) {
+    // Latitude 45 on a wall facing due South: the sun reaches it from 6 to 18
+    // local time at most (an equinox day from sunrise to sunset, less in
+    // summer, when it rises and sets behind the wall); with longitude 15 and
+    // zone 1 the clock keeps local time.
+    const Drawing d = templateOf({45.0f, 15.0f, 90.0f, 10.0f, 1.0f});
+    std::set<std::string> hours;
+    for (const Polyline& l : d.lines) {
+        if (l.kind == LineKind::HourLine) hours.insert(l.name);
+    }
+    const std::set<std::string> expected{"hour-7", "hour-8", "hour-9", "hour-10", "hour-11", "hour-12",
+                                         "hour-13", "hour-14", "hour-15", "hour-16", "hour-17"};
+    EXPECT_EQ(hours, expected);
+}
+
+// Degrees of the textbook formulas for a vertical dial declining by D from
+// South (positive West) at latitude phi: the style's height above the wall
+// asin(cos phi cos D); the substyle's distance from the noon line
+// atan(sin D / tan phi), on the East side of a West-declining wall, which is
+// to the left as one faces it.
+struct AngleCase {
+    Entry entry;
+    double declinationDeg;
+};
+
+TEST(TemplateModel, TheTitleBlocksAnglesAgreeWithTheTextbookFormulas) {
+    const AngleCase cases[] = {
+        {{45.0f, 12.0f, 90.0f, 10.0f, 1.0f}, 0},      {{45.5f, 9.2f, 60.0f, 25.0f, 1.0f}, -30},
+        {{38.1f, 13.4f, 125.0f, 30.0f, 1.0f}, 35},    {{-33.9f, 18.4f, 270.0f, 20.0f, 2.0f}, 180},
+        {{-34.6f, -58.4f, 300.0f, 15.0f, -3.0f}, -150}, {{60.0f, 25.0f, 170.0f, 8.0f, 2.0f}, 80},
+    };
+    const double toRad = std::numbers::pi / 180;
+    for (const AngleCase& c : cases) {
+        SCOPED_TRACE(c.declinationDeg);
+        DialState s = derived(c.entry);
+        const DialAngles a = dialAngles(s);
+        const double phi = c.entry.latitude * toRad, dec = c.declinationDeg * toRad;
+        EXPECT_NEAR(a.wallDeclinationDeg, c.declinationDeg, 1e-9);
+        EXPECT_NEAR(a.styleHeightDeg, std::fabs(std::asin(std::cos(phi) * std::cos(dec))) / toRad, 1e-4);
+        ASSERT_TRUE(a.substyleFromVerticalDeg.has_value());
+        // A wall facing the pole's side: the noon line points up from the foot.
+        const double noonSide = std::cos(dec) * phi > 0 ? 1 : -1;
+        EXPECT_NEAR(*a.substyleFromVerticalDeg, -noonSide * std::atan(std::sin(dec) / std::tan(phi)) / toRad, 1e-4);
+    }
+}
+
+TEST(TemplateModel, AnEastWallHasParallelHourLinesAndNoRadialPoint) {
+    for (const float azimuth : {0.0f, 180.0f, 360.0f}) {
+        SCOPED_TRACE(azimuth);
+        const Entry e{45.0f, 12.0f, azimuth, 10.0f, 1.0f};
+        const Drawing d = templateOf(e);
+        for (const Mark& m : d.marks) EXPECT_NE(m.kind, MarkKind::RadialPoint);
+        DialState s = derived(e);
+        const DialAngles a = dialAngles(s);
+        EXPECT_TRUE(a.styleParallelToWall);
+        EXPECT_EQ(a.styleHeightDeg, 0);
+        // The Earth's axis in the wall's plane rises at the latitude toward
+        // North: to the right on the East wall (0, 360), to the left on the West wall.
+        const double slope = (azimuth == 180.0f ? -1 : 1) * std::tan(45 * std::numbers::pi / 180);
+        int lines = 0;
+        for (const Polyline& l : d.lines) {
+            if (l.kind != LineKind::HourLine) continue;
+            const WallPoint& p = l.points.front();
+            const WallPoint& q = l.points.back();
+            EXPECT_NEAR((q.y - p.y) / (q.x - p.x), slope, 1e-4) << l.name;
+            ++lines;
+        }
+        EXPECT_GE(lines, 5);
+        bool note = false;
+        for (const std::string& line : d.title.lines) note = note || line.find("linee orarie parallele") != std::string::npos;
+        EXPECT_TRUE(note);
+    }
+}
+
+TEST(TemplateModel, TheDefaultAreaIsThePicturesFrameAtFullSize) {
+    const WallArea a = screenFrameArea(10.0f);
+    EXPECT_DOUBLE_EQ(a.left, -50);
+    EXPECT_DOUBLE_EQ(a.right, 49.6875);
+    EXPECT_NEAR(a.top, 500.0 / 28.8, 1e-5);
+    EXPECT_NEAR(a.bottom, -1490.0 / 28.8, 1e-5);
+}
+
+TEST(TemplateModel, EveryLineStaysInsideTheArea) {
+    const Entry e{41.9f, 12.5f, 90.0f, 10.0f, 1.0f};
+    const WallArea area{-20, 5, 30, -40};
+    const Drawing d = buildTemplate(derived(e), TemplateOptions{30, area});
+    ASSERT_FALSE(d.lines.empty());
+    for (const Polyline& l : d.lines) {
+        for (const WallPoint& p : l.points) {
+            EXPECT_TRUE(p.x >= area.left && p.x <= area.right && p.y >= area.bottom && p.y <= area.top) << l.name << " " << p.x << " " << p.y;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace meridiana

@@ -1,0 +1,113 @@
+// The SVG and CSV writers, their files read back by other readers: the SVG by
+// python3's XML parser (read_svg.py), the CSV's numbers by strtof.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "drawing/csv_writer.hpp"
+#include "drawing/svg_writer.hpp"
+#include "drawing/template_builder.hpp"
+#include "support/reference_sites.hpp"
+
+namespace meridiana {
+namespace {
+
+DialState derived(float latitude, float longitude, float azimuth, float gnomon, float zone) {
+    return testing::derived({latitude, longitude, azimuth, gnomon, zone});
+}
+
+std::string readerOutput(const std::string& svg) {
+    const std::string path = ::testing::TempDir() + "template.svg";
+    std::ofstream(path) << svg;
+    const std::string command = std::string(MERIDIANA_PYTHON) + " " + MERIDIANA_TEST_SCRIPTS + "/drawing/read_svg.py " + path;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::string out;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    EXPECT_EQ(::pclose(pipe), 0) << "the reader failed, or found a transform";
+    return out;
+}
+
+TEST(SvgWriter, TheHourLinesEndsAndTheSizeReadBackAsTheModels) {
+    struct Site {
+        DialState s;
+        int step;
+    };
+    const Site sites[] = {{derived(45, 12, 90, 10, 1), 60}, {derived(38.1f, 13.4f, 125, 30, 1), 30},
+                          {derived(-33.9f, 18.4f, 270, 20, 2), 15}, {derived(45, 12, 0, 10, 1), 60}};
+    for (const Site& site : sites) {
+        const Drawing d = buildTemplate(site.s, TemplateOptions{site.step, screenFrameArea(site.s.gnomonLength)});
+        std::istringstream in(readerOutput(templateSvg(d)));
+        std::string word;
+        double width, height, x, y, w, h;
+        in >> word >> width >> height;
+        EXPECT_NEAR(width, d.area.width() * 10, 1e-3);
+        EXPECT_NEAR(height, d.area.height() * 10, 1e-3);
+        in >> word >> x >> y >> w >> h;
+        EXPECT_NEAR(x, d.area.left * 10, 1e-3);
+        EXPECT_NEAR(y, -d.area.top * 10, 1e-3);
+        EXPECT_NEAR(w, d.area.width() * 10, 1e-3);
+        EXPECT_NEAR(h, d.area.height() * 10, 1e-3);
+        std::vector<const Polyline*> hourLines;
+        for (const Polyline& l : d.lines) {
+            if (l.kind == LineKind::HourLine || l.kind == LineKind::MinorHourLine) hourLines.push_back(&l);
+        }
+        ASSERT_GT(hourLines.size(), 5u);
+        // The writer keeps each curve's pieces in the model's order.
+        std::vector<std::string> names;
+        for (const Polyline* l : hourLines) names.push_back(l->name);
+        std::stable_sort(hourLines.begin(), hourLines.end(), [&](const Polyline* a, const Polyline* b) {
+            return std::find(names.begin(), names.end(), a->name) < std::find(names.begin(), names.end(), b->name);
+        });
+        for (const Polyline* l : hourLines) {
+            double x1, y1, x2, y2;
+            ASSERT_TRUE(in >> word >> x1 >> y1 >> x2 >> y2) << l->name;
+            EXPECT_EQ(word, l->name);
+            EXPECT_NEAR(x1, l->points.front().x * 10, 1e-3) << l->name;
+            EXPECT_NEAR(y1, -l->points.front().y * 10, 1e-3) << l->name;
+            EXPECT_NEAR(x2, l->points.back().x * 10, 1e-3) << l->name;
+            EXPECT_NEAR(y2, -l->points.back().y * 10, 1e-3) << l->name;
+        }
+        EXPECT_FALSE(in >> word) << "more hour lines in the file than in the model";
+    }
+}
+
+TEST(CsvWriter, EveryCoordinateReadsBackAsItsSingle) {
+    const DialState s = derived(45, 15, 90, 10, 1);
+    const std::vector<TablePoint> points = tablePoints(s, 15);
+    ASSERT_EQ(points.size(), 49u * 3);
+    std::istringstream in(tableCsv(points));
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "ora,giorno,x_cm,y_cm,illuminato\r");
+    int gaps = 0;
+    for (const TablePoint& p : points) {
+        ASSERT_TRUE(std::getline(in, line));
+        std::vector<std::string> fields;
+        std::stringstream row(line.substr(0, line.size() - 1));
+        for (std::string f; std::getline(row, f, ',');) fields.push_back(f);
+        if (line.back() == ',') fields.push_back("");
+        ASSERT_EQ(fields.size(), 5u) << line;
+        EXPECT_EQ(std::strtof(fields[0].c_str(), nullptr), p.clockTime);
+        EXPECT_EQ(fields.back(), p.lit && p.point ? "1" : "0");
+        if (!p.point) {
+            EXPECT_EQ(fields[2] + fields[3], "") << line;
+            ++gaps;
+            continue;
+        }
+        EXPECT_EQ(fields[2].find_first_of("eE"), std::string::npos) << line;
+        EXPECT_EQ(std::strtof(fields[2].c_str(), nullptr), static_cast<float>(p.point->x)) << line;
+        EXPECT_EQ(std::strtof(fields[3].c_str(), nullptr), static_cast<float>(p.point->y)) << line;
+    }
+    // Longitude 15, zone 1, a South wall: the equinox at 6 and at 18 lies in the wall's plane.
+    EXPECT_EQ(gaps, 2);
+}
+
+}  // namespace
+}  // namespace meridiana
