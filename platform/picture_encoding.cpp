@@ -1,5 +1,7 @@
 #include "platform/picture_encoding.hpp"
 
+#include "platform/escape_sequences.hpp"
+
 #include <algorithm>
 
 #include <zlib.h>
@@ -27,15 +29,19 @@ std::string sixelLine(const std::vector<std::uint8_t>& pixels, PictureSize size,
         for (int k = 0; k < rows; ++k) {
             if (pixels[static_cast<std::size_t>(top + k) * size.width + x] == colour) bits |= 1 << k;
         }
-        return static_cast<char>('?' + bits);
+        return static_cast<char>(sequences::sixelEmpty + bits);
     };
     for (int x = 0; x < size.width;) {
         const char c = sixelAt(x);
         int run = 1;
         while (x + run < size.width && sixelAt(x + run) == c) ++run;
         x += run;
-        if (c == '?' && x == size.width) break;
-        line += run > 3 ? "!" + std::to_string(run) + c : std::string(static_cast<std::size_t>(run), c);
+        if (c == sequences::sixelEmpty && x == size.width) break;
+        if (run > 3) {
+            line += sequences::sixelRepeat + std::to_string(run) + c;
+        } else {
+            line.append(static_cast<std::size_t>(run), c);
+        }
     }
     return line;
 }
@@ -74,23 +80,26 @@ std::string sixelImage(const PixelGrid& picture, PictureSize size) {
     // background first, colour register 0 or the text's background, black
     // either way (the register is defined here, the host sets the text's).
     // So black, most of the picture, is never painted.
-    out += "\x1bPq\"1;1;" + std::to_string(size.width) + ";" + std::to_string(size.height);
+    out += sequences::sixelStart;
+    out += sequences::sixelRasterAttributes;
+    out += std::to_string(size.width) + ";" + std::to_string(size.height);
     for (int c = 0; c < 4; ++c) {
-        out += "#" + std::to_string(c) + ";2";
+        out += sequences::sixelColour + std::to_string(c);
+        out += sequences::sixelRgb;
         for (std::uint8_t v : pictureColours[c]) out += ";" + std::to_string((v * 100 + 127) / 255);
     }
     for (int top = 0; top < size.height; top += sixelBand) {
-        if (top > 0) out += '-';
+        if (top > 0) out += sequences::sixelNextBand;
         bool first = true;
         for (std::uint8_t colour = 1; colour < 4; ++colour) {
             const std::string line = sixelLine(pixels, size, top, colour);
             if (line.empty()) continue;
-            if (!first) out += '$';  // back to the band's start for the next colour
+            if (!first) out += sequences::sixelBandStart;  // for the next colour
             first = false;
-            out += "#" + std::to_string(colour) + line;
+            out += sequences::sixelColour + std::to_string(colour) + line;
         }
     }
-    out += "\x1b\\";
+    out += sequences::stringTerminator;
     return out;
 }
 
@@ -129,13 +138,13 @@ std::string kittyImage(const PixelGrid& picture, PictureSize size) {
     // C=1: the cursor stays, so the screen never scrolls under the picture.
     for (std::size_t at = 0; at < data.size(); at += kittyChunk) {
         const bool last = at + kittyChunk >= data.size();
-        out += "\x1b_G";
+        out += sequences::kittyStart;
         if (at == 0) {
             out += "a=T,f=24,o=z,s=" + std::to_string(size.width) + ",v=" + std::to_string(size.height) + ",q=2,C=1,";
         }
         out += last ? "m=0;" : "m=1;";
         out.append(data, at, kittyChunk);
-        out += "\x1b\\";
+        out += sequences::stringTerminator;
     }
     return out;
 }

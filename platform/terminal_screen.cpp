@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "core/cp437.hpp"
+#include "platform/escape_sequences.hpp"
 #include "platform/fd_io.hpp"
 
 namespace meridiana {
@@ -214,12 +215,12 @@ void TerminalScreen::writeCursorShape(CursorShape shape) {
 std::string TerminalScreen::cursorShapeSequence() const {
     if (!shapeKnown_) return {};
     const bool block = terminalShape_ == CursorShape::Block;
-    if (linuxConsole_) return block ? "\x1b[?4c" : "\x1b[?2c";
-    return block ? "\x1b[2 q" : "\x1b[4 q";
+    if (linuxConsole_) return std::string(block ? sequences::linuxCursorBlock : sequences::linuxCursorUnderline);
+    return std::string(block ? sequences::cursorBlock : sequences::cursorUnderline);
 }
 
 std::string TerminalScreen::cursorResetSequence() const {
-    return linuxConsole_ ? "\x1b[?0c" : "\x1b[0 q";
+    return std::string(linuxConsole_ ? sequences::linuxCursorDefault : sequences::cursorDefault);
 }
 
 }  // namespace meridiana

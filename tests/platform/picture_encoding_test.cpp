@@ -57,6 +57,10 @@ TEST(PictureEncoding, FitPictureSizeKeepsThePixelAspect) {
         {16, 8, {266, 200}},
         {12, 6, {200, 150}},   // 960x150: still the height
         {4, 32, {320, 240}},   // 320x800: the width limits
+        // At most 2560x1920, whatever the cells.
+        {30, 80, {2400, 1800}},        // 2400x2000: below the cap
+        {40, 80, {2560, 1920}},        // 3200x2000: the cap, not 2666x2000
+        {65535, 65535, {2560, 1920}},
     };
     for (const auto& c : cases) EXPECT_EQ(fitPictureSize(c.cellWidth, c.cellHeight), c.size) << c.cellWidth << "x" << c.cellHeight;
 }
@@ -74,19 +78,6 @@ TEST(PictureEncoding, FitPictureSizeTakesTheWholeWindow) {
         {400, 150, {2560, 1920}}, // 3200x2400: the cap
     };
     for (const auto& c : cases) EXPECT_EQ(fitPictureSize(8, 16, c.columns, c.rows), c.size) << c.columns << "x" << c.rows;
-}
-
-TEST(PictureEncoding, FitPictureSizeStopsAt2560x1920) {
-    const struct {
-        int cellWidth, cellHeight;
-        PictureSize size;
-    } cases[] = {
-        {30, 80, {2400, 1800}},       // 2400x2000 of cells: below the cap
-        {40, 80, {2560, 1920}},       // 3200x2000: the cap, not 2666x2000
-        {64, 128, {2560, 1920}},      // the largest cell believed
-        {65535, 65535, {2560, 1920}}, // whatever a caller passes
-    };
-    for (const auto& c : cases) EXPECT_EQ(fitPictureSize(c.cellWidth, c.cellHeight), c.size) << c.cellWidth << "x" << c.cellHeight;
 }
 
 TEST(PictureEncoding, SixelDecodesBackToTheScaledPicture) {

@@ -27,13 +27,17 @@ long childrenPeakKilobytes() {
     return usage.ru_maxrss;
 }
 
-FinishedRun runWithKeys(const std::string& keys) {
+// before: a shell command whose output comes in front of the keys.
+FinishedRun runWithKeys(const std::string& keys, const std::string& before = "") {
     const std::string dir = ::testing::TempDir();
     // Named for the process: the tests run side by side.
     const std::string run = std::to_string(::getpid());
     const std::string in = dir + "/plain_host_keys." + run, out = dir + "/plain_host_screens." + run;
     std::ofstream(in, std::ios::binary) << keys;
-    const std::string command = std::string("'") + MERIDIANA_BINARY + "' < '" + in + "' > '" + out + "'";
+    const std::string keysFile = "'" + in + "'";
+    const std::string input = before.empty() ? "< " + keysFile : "";
+    const std::string command = (before.empty() ? "" : "{ " + before + "; cat " + keysFile + "; } | ") + "'" +
+                                MERIDIANA_BINARY + "' " + input + " > '" + out + "'";
     const int status = std::system(command.c_str());
     std::ifstream screens(out, std::ios::binary);
     std::stringstream text;
@@ -127,7 +131,9 @@ TEST(PlainHost, AnEndlessEscapeSequenceIsOneKeyInBoundedMemory) {
     // changes no screen, and memory for a few of its bytes only.
     const std::string keys = "45\n12\n90\n10\n1\nn";
     const FinishedRun plain = runWithKeys(keys);
-    const FinishedRun flooded = runWithKeys("\x1b[" + std::string(20'000'000, ';') + "H" + keys);
+    // Made by the shell, so that no copy of it stands in this process, whose
+    // size a child's peak takes in from the fork.
+    const FinishedRun flooded = runWithKeys("H" + keys, "printf '\\033['; head -c 20000000 /dev/zero | tr '\\0' ';'");
     EXPECT_EQ(flooded.output, plain.output);
     EXPECT_EQ(flooded.exitStatus, plain.exitStatus);
     // Far below the input's own size (the program, sanitizers included, needs

@@ -74,6 +74,13 @@ public:
         type("45\r12\r90\r10\r1\r");
         return shows("II calcolatore e dotato di scheda grafica (s/n)");
     }
+    // The plot asked for, and the header of its kitty picture of the given
+    // size in pixels written.
+    bool showsKittyPicture(int width, int height) {
+        if (!toThePlotQuestion()) return false;
+        type("s");
+        return shows("\x1b_Ga=T,f=24,o=z,s=" + std::to_string(width) + ",v=" + std::to_string(height) + ",");
+    }
     // From the dial through the two screens after it to the end.
     int throughTheEnd() {
         type("x");
@@ -91,23 +98,16 @@ private:
     std::string seen_;
 };
 
-// The header of the kitty picture of the given size in pixels.
-std::string kittyPicture(int width, int height) {
-    return "\x1b_Ga=T,f=24,o=z,s=" + std::to_string(width) + ",v=" + std::to_string(height) + ",";
-}
-
 TEST(TerminalReplies, LateAnswersNeverReachTheEntry) {
     AnsweringTerminal terminal(0, 0);  // no pixels in the window size
     ASSERT_TRUE(terminal.shows("LATITUDINE (x) ="));
     // The answers arrive while the first entry waits for its keys: kitty,
     // cells of 10x20 pixels, the device attributes.
     terminal.type(kittyYes + "\x1b[6;20;10t" + noSixel);
-    ASSERT_TRUE(terminal.toThePlotQuestion());
+    // 800x500 pixels of cells: the height limits, 500 * 4/3 = 666 across.
+    ASSERT_TRUE(terminal.showsKittyPicture(666, 500));
     EXPECT_EQ(terminal.output().find("Ricominciare da capo"), std::string::npos);
     EXPECT_EQ(terminal.output().find("OK45"), std::string::npos);
-    // 800x500 pixels of cells: the height limits, 500 * 4/3 = 666 across.
-    terminal.type("s");
-    ASSERT_TRUE(terminal.shows(kittyPicture(666, 500)));
     EXPECT_EQ(terminal.throughTheEnd(), 0);
 }
 
@@ -117,10 +117,8 @@ TEST(TerminalReplies, AbsurdCellSizesFallBackTo8x16) {
     ASSERT_TRUE(terminal.shows("\x1b[c"));
     terminal.type(kittyYes + "\x1b[6;999999;999999t" + noSixel);
     ASSERT_TRUE(terminal.shows("LATITUDINE (x) ="));
-    ASSERT_TRUE(terminal.toThePlotQuestion());
     // 640x400 pixels of 8x16 cells: 533x400.
-    terminal.type("s");
-    ASSERT_TRUE(terminal.shows(kittyPicture(533, 400)));
+    ASSERT_TRUE(terminal.showsKittyPicture(533, 400));
     EXPECT_EQ(terminal.throughTheEnd(), 0);
 }
 
