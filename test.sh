@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the suite, the suite again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and a short fuzzing run.
+# AddressSanitizer and UndefinedBehaviorSanitizer, the Debian package of a
+# release build, and a short fuzzing run.
 set -euo pipefail
 cd "$(dirname "$0")"
-bash scripts/setup.sh tmux clang libclang-rt-14-dev libbenchmark-dev poppler-utils libsixel-bin
+bash scripts/setup.sh tmux clang libclang-rt-14-dev libbenchmark-dev poppler-utils libsixel-bin \
+  groff-base man-db mandoc dpkg-dev lintian
 jobs=$(nproc)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMERIDIANA_BENCH=ON >/dev/null
@@ -13,6 +15,11 @@ cmake --build build -j"$jobs"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMERIDIANA_SANITIZE=ON >/dev/null
 cmake --build build-asan -j"$jobs"
 (cd build-asan && ctest --output-on-failure -j"$jobs")
+
+# The package needs only the program; cpack then builds nothing more.
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+cmake --build build-release --target meridiana -j"$jobs"
+bash tests/install/deb_package.sh build-release
 
 CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMERIDIANA_FUZZ=ON >/dev/null
 cmake --build build-fuzz -j"$jobs"

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The manual page passes both linters, renders with man, carries the
+# project's version and has every section a user looks for; once the program
+# answers --help, every option it names is in the page.
+# usage: manual_page.sh VERSION BINARY
+source "$(dirname "$0")/lib.sh"
+version=$1 binary=$2
+page="$source_dir/docs/meridiana.1"
+
+groff -man -ww -z "$page" > "$work/groff" 2>&1 || true
+[ ! -s "$work/groff" ] || fail "groff -man -ww -z: $(cat "$work/groff")"
+mandoc -T lint "$page" > "$work/mandoc" 2>&1 || true
+[ ! -s "$work/mandoc" ] || fail "mandoc -T lint: $(cat "$work/mandoc")"
+
+# Bold and underline as overstrikes, taken out again.
+MANWIDTH=80 man -l "$page" 2>"$work/man.err" | sed 's/.\x08//g' > "$work/page" || fail "man -l: $(cat "$work/man.err")"
+for section in NAME SYNOPSIS DESCRIPTION KEYS PICTURES "EXIT STATUS" ENVIRONMENT EXAMPLES; do
+  grep -qx "$section" "$work/page" || fail "no $section section in the rendered page"
+done
+grep -q "meridiana $version" "$work/page" || fail "the page does not name version $version"
+
+# --help lists the options the program takes; a program without one runs
+# instead, as a scripted run with no keys.
+"$binary" --help < /dev/null > "$work/help" 2>&1 || true
+if [ "$("$binary" --version < /dev/null 2>/dev/null | head -n 1)" = "meridiana $version" ]; then
+  grep -o -- '--[a-z][a-z-]*' "$work/help" | sort -u > "$work/options"
+  [ -s "$work/options" ] || fail "--help names no option"
+  sed 's/\\-/-/g' "$page" > "$work/source"
+  while read -r option; do
+    grep -q -- "$option" "$work/source" || fail "$option is in --help but not in the manual page"
+  done < "$work/options"
+fi
+echo "manual page: lint clean, $(wc -l < "$work/page") lines rendered"
