@@ -64,7 +64,7 @@ void TerminalHost::setUp(bool linuxConsole) {
     raw();
     noecho();
     nonl();  // Enter is carriage return, Ctrl+J line feed
-    keys_.setUp(probe_);
+    keys_.setUp(STDIN_FILENO, probe_);
     screen_.setUp(environmentSet("NO_COLOR"), linuxConsole);
     // The keypad in the mode its described key strings are for.
     keypadOn_ = terminfoString("smkx");

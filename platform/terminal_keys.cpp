@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <csignal>
 #include <poll.h>
-#include <unistd.h>
 
 #include "platform/escape_sequences.hpp"
 #include "platform/terminfo.hpp"
@@ -55,7 +54,8 @@ KeyTable describedKeyTable() {
     return table;
 }
 
-void TerminalBytes::setUp() {
+void TerminalBytes::setUp(int inputFd) {
+    fd_ = inputFd;
     input_ = newpad(1, 1);
     // The bytes as they come: the decoder knows the keys.
     keypad(input_, FALSE);
@@ -71,26 +71,28 @@ int TerminalBytes::read(int timeoutMs) {
     return wgetch(input_);
 }
 
+std::optional<TerminalBytes::Wait> TerminalBytes::take(int c) {
+    if (c == KEY_RESIZE) return Wait::Resize;
+    if (c == ERR) return std::nullopt;
+    pending_ = c;
+    return Wait::Byte;
+}
+
 TerminalBytes::Wait TerminalBytes::await(int timeoutMs) {
     if (pending_ >= 0) return Wait::Byte;
     if (timeoutMs < 0) return awaitBlocking();
     const HeldResizes held;
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    bool readable = false, looked = false;
+    bool readable = false, polled = false;
     for (;;) {
-        const int c = read(0);
-        if (c == KEY_RESIZE) return Wait::Resize;
-        if (c != ERR) {
-            pending_ = c;
-            return Wait::Byte;
-        }
+        if (const std::optional<Wait> got = take(read(0))) return *got;
         // Readable, yet no byte: the end of the terminal or a read error.
         if (readable && errno != EINTR) return Wait::Closed;
         const int left = millisecondsUntil(deadline);
-        if (looked && left == 0) return Wait::Timeout;
-        looked = true;
+        if (polled && left == 0) return Wait::Timeout;
+        polled = true;
         const timespec limit{left / 1000, (left % 1000) * 1000000L};
-        pollfd in{STDIN_FILENO, POLLIN, 0};
+        pollfd in{fd_, POLLIN, 0};
         // A signal (a resize, a stop and continue) ends the wait early.
         readable = ::ppoll(&in, 1, &limit, held.duringWait()) > 0;
     }
@@ -99,12 +101,7 @@ TerminalBytes::Wait TerminalBytes::await(int timeoutMs) {
 TerminalBytes::Wait TerminalBytes::awaitBlocking() {
     // A plain blocking read, in which ncurses also learns of a resize.
     for (;;) {
-        const int c = read(-1);
-        if (c == KEY_RESIZE) return Wait::Resize;
-        if (c != ERR) {
-            pending_ = c;
-            return Wait::Byte;
-        }
+        if (const std::optional<Wait> got = take(read(-1))) return *got;
         // A signal that was handled (a stop and continue) cuts the read
         // short; any other error, or the end of input, is the terminal gone.
         if (errno != EINTR) return Wait::Closed;
@@ -113,7 +110,7 @@ TerminalBytes::Wait TerminalBytes::awaitBlocking() {
 
 bool TerminalBytes::ready() {
     if (pending_ >= 0 || resized_) return true;
-    pollfd in{STDIN_FILENO, POLLIN, 0};
+    pollfd in{fd_, POLLIN, 0};
     return ::poll(&in, 1, 0) > 0;
 }
 
@@ -128,8 +125,8 @@ int TerminalBytes::peek() {
     return pending_;
 }
 
-void TerminalKeys::setUp(ReplySink& replies) {
-    bytes_.setUp();
+void TerminalKeys::setUp(int inputFd, ReplySink& replies) {
+    bytes_.setUp(inputFd);
     decoder_ = KeyDecoder(describedKeyTable(), replies);
 }
 

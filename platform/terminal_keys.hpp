@@ -30,9 +30,9 @@ class TerminalBytes final : public ByteSource {
 public:
     enum class Wait { Byte, Resize, Closed, Timeout };
 
-    // After ncurses is up. Reads through a pad, which ncurses never
-    // refreshes behind the program's back.
-    void setUp();
+    // After ncurses is up, on the terminal it reads (inputFd). Reads
+    // through a pad, which ncurses never refreshes behind the program's back.
+    void setUp(int inputFd);
     ~TerminalBytes();
 
     // Until a byte is there (for peek), the terminal changes size or goes
@@ -49,17 +49,21 @@ public:
 private:
     // ncurses' read of one byte or a resize, waiting at most timeoutMs.
     int read(int timeoutMs);
+    // What the read gave: a byte (kept for peek), a resize, or nothing.
+    std::optional<Wait> take(int c);
     Wait awaitBlocking();
 
     WINDOW* input_ = nullptr;
+    int fd_ = -1;
     int pending_ = -1;
     bool resized_ = false;
 };
 
 class TerminalKeys {
 public:
-    // After ncurses is up; the replies to the probe go to `replies`.
-    void setUp(ReplySink& replies);
+    // After ncurses is up, on the terminal it reads (inputFd); the replies
+    // to the probe go to `replies`.
+    void setUp(int inputFd, ReplySink& replies);
 
     // Blocks until a key, a resize or the loss of the terminal.
     KeyboardEvent next();
