@@ -4,7 +4,7 @@
 # release build, and a short fuzzing run.
 set -euo pipefail
 cd "$(dirname "$0")"
-bash scripts/setup.sh tmux clang libclang-rt-14-dev libbenchmark-dev poppler-utils \
+bash scripts/setup.sh tmux clang libclang-rt-14-dev libbenchmark-dev poppler-utils libsixel-bin \
   groff-base man-db mandoc dpkg-dev lintian python3 python3-mpmath
 jobs=$(nproc)
 

@@ -2,8 +2,8 @@
 // Every escape sequence the program sends to a terminal or reads from one,
 // with what each does. ESC is 0x1B; CSI is ESC [, SS3 is ESC O, APC is ESC _
 // (a string sent to the application), DCS is ESC P and ST, the end of such a
-// string, is ESC \. Sixel pictures are one DCS ... ST string, written whole
-// by libsixel; the terminal description adds its own strings (sgr0, smkx,
+// string, is ESC \. Sixel pictures are one DCS ... ST string (below); the
+// terminal description adds its own strings (sgr0, smkx,
 // rmkx, cnorm, rmcup and the keys below) at run time.
 #include <cstdint>
 #include <string_view>
@@ -36,6 +36,27 @@ inline constexpr std::string_view saveCursor = "\x1b" "7";
 inline constexpr std::string_view restoreCursor = "\x1b" "8";
 // CUP 1;1: the top left cell, where a picture starts.
 inline constexpr std::string_view cursorTopLeft = "\x1b[1;1H";
+
+// ---- Sent: sixel graphics ----
+
+// DCS q: a sixel picture, in pixels of aspect 1:1 (P1 0) whose unpainted
+// positions take the background (P2 0); ST ends it.
+inline constexpr std::string_view sixelStart = "\x1bPq";
+// " 1 ; 1 ; width ; height: the raster attributes, aspect 1:1 and the size,
+// which the terminal fills with the background before the picture.
+inline constexpr std::string_view sixelRasterAttributes = "\"1;1;";
+// # n ; 2 ; r ; g ; b: colour register n in RGB percent; # n alone selects it.
+inline constexpr char sixelColour = '#';
+inline constexpr std::string_view sixelRgb = ";2";
+// ! n c: the sixel c n times; $ back to the start of the band; - the next
+// band, six pixel rows lower. A sixel is '?' plus its six bits, top row first.
+inline constexpr char sixelRepeat = '!';
+inline constexpr char sixelBandStart = '$';
+inline constexpr char sixelNextBand = '-';
+inline constexpr char sixelEmpty = '?';
+// SGR 40: a black background, for terminals whose sixel background is the
+// text's; DECRC after the picture takes the attributes back.
+inline constexpr std::string_view blackBackground = "\x1b[40m";
 
 // ---- Sent: kitty graphics ----
 

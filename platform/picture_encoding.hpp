@@ -30,12 +30,12 @@ struct PictureSize {
 // The picture at width x height, nearest neighbour: colour numbers row by row.
 std::vector<std::uint8_t> scalePicture(const PixelGrid& picture, int width, int height);
 
-// The largest picture that fits the 80x25 cells of the text screen, at the
-// display's pixel aspect of 1:1.2 (so 320:240 overall, and circles look round),
-// and no larger than maxPictureWidth x maxPictureHeight, which is already
-// more than any screen shows of it.
-// rows: how many of the 25 text rows the picture may cover.
-PictureSize fitPictureSize(int cellWidthPx, int cellHeightPx, int rows = 25);
+// The largest picture that fits columns x rows cells (the whole window; the
+// 80x25 cells of the text screen when not told), at the display's pixel
+// aspect of 1:1.2 (so 320:240 overall, and circles look round), and no
+// larger than maxPictureWidth x maxPictureHeight, which is already more than
+// any screen shows of it.
+PictureSize fitPictureSize(int cellWidthPx, int cellHeightPx, int columns = textColumns, int rows = textRows);
 
 // The whole sixel sequence (DCS ... ST) of the picture scaled to size.
 std::string sixelImage(const PixelGrid& picture, PictureSize size);

@@ -49,6 +49,7 @@ std::unique_ptr<TerminalHost> TerminalHost::open() {
     useUtf8Characters();
     // In place before ncurses starts, which then leaves these signals to us.
     installRestoreHandlers();
+    installStopHandler();
     if (newterm(type->c_str(), stdout, stdin) == nullptr) {
         disarmRestore();
         return nullptr;
@@ -75,7 +76,6 @@ void TerminalHost::setUp(bool linuxConsole) {
     probe_.start(STDOUT_FILENO);
     armRestoreSequences();
     setResumeSequence(std::string(altAsEscape) + keypadOn_);
-    wrapStopHandler();
 }
 
 void TerminalHost::armRestoreSequences() {
@@ -126,10 +126,13 @@ void TerminalHost::render() {
         if (picture_.usesPixels()) {
             screen_.drawBlank();
             screen_.update(CursorShape::Hidden, 0, 0);
-            picture_.send(*lastPicture_);
+            picture_.send(*lastPicture_, COLS, LINES);
             pixelsUp_ = true;
+            setResumeSequence(std::string(altAsEscape) + keypadOn_ + picture_.resendSequence());
         } else {
-            screen_.drawPicture(brailleCells(*lastPicture_));
+            // A dot for each pixel once the window has the cells for it.
+            const bool fine = COLS >= fineBrailleColumns && LINES >= fineBrailleRows;
+            screen_.drawPicture(terminalBraille(*lastPicture_, fine ? 1 : 2));
             screen_.update(CursorShape::Hidden, 0, 0);
         }
         return;
@@ -149,7 +152,10 @@ void TerminalHost::render() {
 
 Key TerminalHost::waitKey() {
     for (;;) {
+        // A stop is acted on here, between writes, and the picture follows it.
+        enterKeyWait();
         const KeyboardEvent event = keys_.next();
+        leaveKeyWait();
         switch (event.type) {
         case KeyboardEvent::Type::Resize:
             picture_.remove();

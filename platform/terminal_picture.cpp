@@ -9,21 +9,23 @@
 
 namespace meridiana {
 
-void TerminalPicture::send(const PixelGrid& picture) {
+void TerminalPicture::send(const PixelGrid& picture, int columns, int rows) {
     if (!usesPixels() || (sent_ && *sent_ == picture)) return;
     // A sixel image that reaches the last row leaves the cursor below it and
     // scrolls the screen in xterm: keep it to the rows above the last one.
     const bool sixel = traits_.protocol == PixelProtocol::Sixel;
-    const PictureSize size = fitPictureSize(traits_.cellWidth, traits_.cellHeight, sixel ? 24 : 25);
+    const PictureSize size = fitPictureSize(traits_.cellWidth, traits_.cellHeight, columns, sixel ? rows - 1 : rows);
     std::string out = removeSequence();
     // The cursor goes back where ncurses left it, so its idea of the screen holds.
     out += sequences::saveCursor;
     out += sequences::cursorTopLeft;
+    if (sixel) out += sequences::blackBackground;
     out += sixel ? sixelImage(picture, size) : kittyImage(picture, size);
     out += sequences::restoreCursor;
     std::fflush(stdout);
     writeAll(STDOUT_FILENO, out);
     sent_ = picture;
+    sentBytes_ = std::move(out);
 }
 
 void TerminalPicture::remove() {
@@ -32,6 +34,7 @@ void TerminalPicture::remove() {
         writeAll(STDOUT_FILENO, removeSequence());
     }
     sent_.reset();
+    sentBytes_.clear();
 }
 
 std::string TerminalPicture::removeSequence() const {

@@ -104,6 +104,28 @@ TEST(PlainHost, ScriptedRunWritesEachAwaitedScreenAndTheLast) {
     EXPECT_EQ(run.exitStatus, 1);
 }
 
+TEST(PlainHost, AnOutputThatFailsEndsTheRunWithStatus74AndSaysSo) {
+    const std::string dir = ::testing::TempDir();
+    const std::string in = dir + "/plain_host_failing_keys", err = dir + "/plain_host_failing_errors";
+    std::ofstream(in, std::ios::binary) << "45\n12.5\n90\n10\n1\nn  ";
+    const struct {
+        const char* output;
+        const char* reason;
+    } cases[] = {
+        {"> /dev/full", "No space left on device"},
+        {">&-", "Bad file descriptor"},  // standard output closed
+    };
+    for (const auto& c : cases) {
+        const std::string command = std::string("'") + MERIDIANA_BINARY + "' < '" + in + "' " + c.output + " 2> '" + err + "'";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 74) << c.output;
+        std::ifstream errors(err);
+        std::string message;
+        std::getline(errors, message);
+        EXPECT_EQ(message, std::string("meridiana: impossibile scrivere gli schermi: ") + c.reason) << c.output;
+    }
+}
+
 TEST(PlainHost, AnEndlessEscapeSequenceIsOneKeyInBoundedMemory) {
     // 20 MB of parameters in front of the answers: one refused key, which
     // changes no screen, and memory for a few of its bytes only.
