@@ -13,8 +13,10 @@ int toPixelCoordinate(float value);
 
 class Raster final : public GraphicsSurface {
 public:
-    static constexpr int textColumns = 40;
-    static constexpr int textRows = 25;
+    // Text over the picture goes in 8x8 cells: 40 across, 25 down.
+    static constexpr int textCellSize = 8;
+    static constexpr int textColumns = pictureWidth / textCellSize;
+    static constexpr int textRows = pictureHeight / textCellSize;
 
     // Every pixel 0, text cursor home. Nothing when already shown.
     void setGraphicsMode();
