@@ -14,7 +14,7 @@ namespace meridiana {
 namespace {
 
 constexpr int textColour = 3;
-constexpr int cellSize = Raster::textCellSize;
+constexpr int cellSize = glyphSize;
 
 // The low 16 bits of a coordinate, as the screen's 16-bit registers hold it.
 int low16(std::int64_t value) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFF)); }
