@@ -40,7 +40,6 @@ BrailleCell cellAt(const PixelGrid& picture, int cellRow, int cellColumn, int do
     return {static_cast<char32_t>(0x2800 + dots), colour};
 }
 
-
 // The character whose glyph, in the report's colour on black, fills the 8x8
 // cell exactly; 0 when the cell holds anything else (or a blank).
 char32_t reportCharacterAt(const PixelGrid& picture, int textRow, int textColumn) {
