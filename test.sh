@@ -28,6 +28,10 @@ cmake --build build-fuzz -j"$jobs"
 for fuzzer in build-fuzz/*_fuzz; do
   [ -x "$fuzzer" ] || continue
   name=$(basename "$fuzzer")
+  if [ ! -s "tests/fuzz/$name.dict" ] || [ ! -d "tests/fuzz/corpus/$name" ]; then
+    echo "$name has no dictionary (tests/fuzz/$name.dict) or no seeds (tests/fuzz/corpus/$name/)" >&2
+    exit 1
+  fi
   echo "fuzzing $name"
   mkdir -p "build-fuzz/corpus/$name"
   "$fuzzer" -max_total_time="${FUZZ_SECONDS:-20}" -print_final_stats=0 -dict="tests/fuzz/$name.dict" \
