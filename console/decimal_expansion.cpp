@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <stdexcept>
 #include <string_view>
 
 namespace meridiana {
@@ -14,6 +15,8 @@ void dropTrailingZeros(std::string& digits) {
 
 DecimalExpansion decimalExpansion(float value) {
     if (value == 0) return {};
+    // Infinities and NaN have no digits; the checked store never lets one through.
+    if (!std::isfinite(value)) throw std::invalid_argument("decimalExpansion: not a finite number");
     // A single converts to double exactly, and every single has fewer than
     // 120 significant decimal digits: these are the exact digits, not a
     // rounding of them, so the 16-digit rounding below sees the true value.

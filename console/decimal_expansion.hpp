@@ -13,7 +13,8 @@ struct DecimalExpansion {
     bool isZero() const { return digits == "0"; }
 };
 
-// The exact value taken to 16 significant digits, halves up.
+// The exact value taken to 16 significant digits, halves up. An infinity or
+// NaN is refused with std::invalid_argument.
 DecimalExpansion decimalExpansion(float value);
 
 // D rounded to its first `keep` digits, halves up by the next digit alone,

@@ -15,10 +15,6 @@ bool sunReachesWall(const DialState& s) {
     return std::fabs(relative) < std::numbers::pi / 2;
 }
 
-bool sunInWallPlane(const DialState& s) {
-    return s.wallAzimuth == 90.0f && s.declinationRad == 0.0f && (s.hourAngleDeg == -90.0f || s.hourAngleDeg == 90.0f);
-}
-
 float declinationFromDegrees(const DialState& s, float degrees) { return single(ext(degrees) * s.degToRad); }
 
 namespace {
@@ -27,8 +23,8 @@ namespace {
 // it; with the declination above the latitude it passes North of the zenith
 // and stands due North, half a turn round: the same X, the other side of
 // the foot's horizontal, and in front of the wall where the table has it
-// behind. Only an hour angle of exactly 0 meets this (a whole or quarter
-// hour on a meridian a multiple of 3.75 degrees from the zone's).
+// behind. Only an hour angle of exactly 0 meets this: a minute of clock
+// time on a meridian a whole number of quarter degrees from the zone's.
 void turnToTheNorthAtTheMeridian(DialState& s) {
     if (s.hourAngleDeg != 0.0f || !(s.declinationRad > s.latitudeRad)) return;
     s.sunAzimuth = 0.0f;

@@ -2,21 +2,27 @@
 
 #include <array>
 
+#include "core/cp437.hpp"
+#include "graphics/font8x8.hpp"
+
 namespace meridiana {
 
 namespace {
 
+constexpr std::uint8_t reportColour = 3;  // the colour text is written in over the picture
+
 // The dot bits of a cell, by dot row (0..3, top down) and dot column (0 left, 1 right).
 constexpr std::uint8_t dotBits[4][2] = {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};
 
-BrailleCell cellAt(const PixelGrid& picture, int cellRow, int cellColumn) {
+// dotPixels: the side of the square of pixels each dot stands for.
+BrailleCell cellAt(const PixelGrid& picture, int cellRow, int cellColumn, int dotPixels = 2) {
     std::uint8_t dots = 0;
     std::array<int, 4> colourCount{};
     for (int dotRow = 0; dotRow < 4; ++dotRow) {
         for (int dotColumn = 0; dotColumn < 2; ++dotColumn) {
-            const int x0 = cellColumn * 4 + dotColumn * 2, y0 = cellRow * 8 + dotRow * 2;
-            for (int y = y0; y < y0 + 2; ++y) {
-                for (int x = x0; x < x0 + 2; ++x) {
+            const int x0 = (cellColumn * 2 + dotColumn) * dotPixels, y0 = (cellRow * 4 + dotRow) * dotPixels;
+            for (int y = y0; y < y0 + dotPixels; ++y) {
+                for (int x = x0; x < x0 + dotPixels; ++x) {
                     const std::uint8_t colour = picture[y * pictureWidth + x] & 3;
                     if (colour == 0) continue;
                     dots |= dotBits[dotRow][dotColumn];
@@ -34,11 +40,26 @@ BrailleCell cellAt(const PixelGrid& picture, int cellRow, int cellColumn) {
     return {static_cast<char32_t>(0x2800 + dots), colour};
 }
 
-void appendUtf8(std::string& out, char32_t c) {
-    // Braille lies in U+2800..U+28FF: always three bytes.
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
+// The character whose glyph, in the report's colour on black, fills the 8x8
+// cell exactly; 0 when the cell holds anything else (or a blank).
+char32_t reportCharacterAt(const PixelGrid& picture, int textRow, int textColumn) {
+    const int left = textColumn * glyphSize, top = textRow * glyphSize;
+    GlyphRows rows{};
+    for (int y = 0; y < glyphSize; ++y) {
+        for (int x = 0; x < glyphSize; ++x) {
+            const std::uint8_t colour = picture[(top + y) * pictureWidth + left + x];
+            if (colour == reportColour) {
+                rows[y] |= static_cast<std::uint8_t>(0x80 >> x);
+            } else if (colour != 0) {
+                return 0;
+            }
+        }
+    }
+    if (rows == GlyphRows{}) return 0;
+    for (std::uint8_t c = 33; c < 127; ++c) {
+        if (glyph(c) == rows) return c;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -51,6 +72,28 @@ BrailleScreen brailleCells(const PixelGrid& picture) {
         }
     }
     return cells;
+}
+
+BrailleView terminalBraille(const PixelGrid& picture, int dotPixels) {
+    BrailleView view;
+    view.columns = pictureWidth / (2 * dotPixels);
+    view.rows = pictureHeight / (4 * dotPixels);
+    view.cells.reserve(static_cast<std::size_t>(view.columns) * view.rows);
+    for (int row = 0; row < view.rows; ++row) {
+        for (int column = 0; column < view.columns; ++column) view.cells.push_back(cellAt(picture, row, column, dotPixels));
+    }
+    if (dotPixels != 2) return view;
+    // Each 8x8 glyph covers two cells here, too few dots to read it by.
+    for (int row = 0; row < view.rows; ++row) {
+        for (int textColumn = 0; textColumn < pictureWidth / glyphSize; ++textColumn) {
+            const char32_t c = reportCharacterAt(picture, row, textColumn);
+            if (c == 0) continue;
+            BrailleCell* first = &view.cells[static_cast<std::size_t>(row) * view.columns + 2 * textColumn];
+            first[0] = {c, reportColour};
+            first[1] = {U' ', 0};
+        }
+    }
+    return view;
 }
 
 std::string pictureSnapshot(const PixelGrid& picture) {

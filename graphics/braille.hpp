@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/pixel_grid.hpp"
 
@@ -21,6 +22,22 @@ struct BrailleCell {
 using BrailleScreen = std::array<BrailleCell, brailleColumns * brailleRows>;
 
 BrailleScreen brailleCells(const PixelGrid& picture);
+
+// The picture as a terminal shows it in braille: with dotPixels 2, 80x25
+// cells as brailleCells makes them, except that a character of an error
+// report written over the picture (an 8x8 cell holding exactly its glyph)
+// stands as the character itself in the first of the two cells its glyph
+// covers, the second blank: two cells of dots are too few to read it by.
+// With dotPixels 1, 160x50 cells, a dot for each pixel: exact, the report's
+// glyphs included.
+struct BrailleView {
+    int columns = 0;
+    int rows = 0;
+    std::vector<BrailleCell> cells;  // row by row
+};
+inline constexpr int fineBrailleColumns = 2 * brailleColumns;
+inline constexpr int fineBrailleRows = 2 * brailleRows;
+BrailleView terminalBraille(const PixelGrid& picture, int dotPixels);
 // The picture as 25 rows of 80 braille characters (no colour), each ended by "\n".
 std::string pictureSnapshot(const PixelGrid& picture);
 

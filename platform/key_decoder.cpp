@@ -1,31 +1,29 @@
 #include "platform/key_decoder.hpp"
 
-#include <string>
-#include <vector>
-
 #include "core/cp437.hpp"
+#include "platform/escape_sequences.hpp"
 
 namespace meridiana {
 
 namespace {
 
-constexpr std::uint8_t escape = 0x1B;
+using namespace sequences;
+
 constexpr std::uint8_t carriageReturn = 0x0D;
 constexpr std::uint8_t lineFeed = 0x0A;
+constexpr std::uint8_t deleteByte = 0x7F;
 
 constexpr Key otherKey = Key::special(KeyKind::OtherSpecial);
 
 bool isLetter(int b) { return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z'); }
+bool isDigit(int b) { return b >= '0' && b <= '9'; }
+bool isParameterByte(int b) { return b >= 0x20 && b <= 0x3F; }
+bool isFinalByte(int b) { return b >= firstFinal && b <= lastFinal; }
 
-// xterm's modifier parameter: 1 none, 5 Ctrl; any other mix is a key the
-// editor has no use for.
-constexpr int noModifier = 1;
-constexpr int ctrlModifier = 5;
-
-Key withModifier(KeyKind plain, int modifier) {
-    if (modifier == noModifier) return Key::special(plain);
+Key withModifier(Key plain, int modifier) {
+    if (modifier == noModifier) return plain;
     if (modifier != ctrlModifier) return otherKey;
-    switch (plain) {
+    switch (plain.kind) {
     case KeyKind::Left: return Key::special(KeyKind::CtrlLeft);
     case KeyKind::Right: return Key::special(KeyKind::CtrlRight);
     case KeyKind::Home: return Key::special(KeyKind::CtrlHome);
@@ -35,43 +33,22 @@ Key withModifier(KeyKind plain, int modifier) {
     }
 }
 
-Key functionKey(int number, int modifier) {
-    if (modifier != noModifier) return otherKey;
-    return Key::special(KeyKind::Function, static_cast<std::uint8_t>(number));
+Key letterKey(int final, int modifier) {
+    for (const FinalKey& k : letterKeys) {
+        if (k.final == final) return withModifier(k.key, modifier);
+    }
+    return otherKey;
 }
 
-// The cursor and editing keys that end in a letter: ESC [ A, ESC O H ...
-Key letterFinal(int final, int modifier) {
-    switch (final) {
-    case 'A': return withModifier(KeyKind::Up, modifier);
-    case 'B': return withModifier(KeyKind::Down, modifier);
-    case 'C': return withModifier(KeyKind::Right, modifier);
-    case 'D': return withModifier(KeyKind::Left, modifier);
-    case 'H': return withModifier(KeyKind::Home, modifier);
-    case 'F': return withModifier(KeyKind::End, modifier);
-    case 'P': case 'Q': case 'R': case 'S': return functionKey(final - 'P' + 1, modifier);
-    default: return otherKey;
+Key numberKey(int number, int modifier) {
+    for (const NumberKey& k : numberKeys) {
+        if (k.number == number) return withModifier(k.key, modifier);
     }
-}
-
-// The keys of the form ESC [ number ~ (VT220 editing keys and F5 and up).
-Key tildeFinal(int number, int modifier) {
-    switch (number) {
-    case 1: case 7: return withModifier(KeyKind::Home, modifier);
-    case 2: return withModifier(KeyKind::Insert, modifier);
-    case 3: return withModifier(KeyKind::Delete, modifier);
-    case 4: case 8: return withModifier(KeyKind::End, modifier);
-    case 5: return withModifier(KeyKind::PageUp, modifier);
-    case 6: return withModifier(KeyKind::PageDown, modifier);
-    case 11: case 12: case 13: case 14: case 15: return functionKey(number - 10, modifier);
-    case 17: case 18: case 19: case 20: case 21: return functionKey(number - 11, modifier);
-    case 23: case 24: return functionKey(number - 12, modifier);
-    default: return otherKey;
-    }
+    return otherKey;
 }
 
 // Numbers of a parameter string such as "1;5"; an empty one counts as absent.
-std::vector<int> parameters(const std::string& text) {
+std::vector<int> parameters(std::string_view text) {
     std::vector<int> out{0};
     for (char c : text) {
         if (c == ';') {
@@ -83,23 +60,49 @@ std::vector<int> parameters(const std::string& text) {
     return out;
 }
 
+// What a terminal sends only as an answer: the device attributes and the
+// window reports (the cell size among them).
+bool isReply(std::string_view sequence) {
+    const char final = sequence.back();
+    if (final == windowReportFinal) return true;
+    return final == attributesFinal && sequence.substr(0, attributesReplyStart.size()) == attributesReplyStart;
+}
+
+std::string escapeAnd(char c) { return {static_cast<char>(escape), c}; }
+
 }  // namespace
 
-Key KeyDecoder::next(ByteSource& in) {
-    int b = in.peek();
-    if (skipLineFeed_ && b == lineFeed) {
-        in.advance();
-        b = in.peek();
+KeyDecoder::KeyDecoder(const KeyTable& table, ReplySink& replies)
+    : lineFeedIsEnter_(false), live_(true), replies_(&replies) {
+    for (const auto& [bytes, key] : table) {
+        // Only what follows an ESC is looked up; any other string is a key
+        // of its own already. The first string for a key wins.
+        if (bytes.size() >= 2 && bytes.size() <= maxSequenceBytes && bytes[0] == static_cast<char>(escape)) {
+            table_.emplace(bytes, key);
+        }
     }
-    skipLineFeed_ = false;
-    if (b < 0) return Key::special(KeyKind::EndOfInput);
-    in.advance();
-    const auto byte = static_cast<std::uint8_t>(b);
-    if (byte == escape) return afterEscape(in);
-    if (byte < 0x20) return controlKey(byte);
-    if (byte == 0x7F) return keys::backspace;  // what most terminals send for Backspace
-    if (byte < 0x80) return Key::character(byte);
-    return utf8Sequence(byte, in);
+}
+
+Key KeyDecoder::next(ByteSource& in) {
+    for (;;) {
+        int b = in.peek();
+        if (skipLineFeed_ && b == lineFeed) {
+            in.advance();
+            b = in.peek();
+        }
+        skipLineFeed_ = false;
+        if (b < 0) return keys::endOfInput;
+        in.advance();
+        const auto byte = static_cast<std::uint8_t>(b);
+        if (byte == escape) {
+            if (const std::optional<Key> key = afterEscape(in)) return *key;
+            continue;  // a reply: the key, if any, comes after it
+        }
+        if (byte < 0x20) return controlKey(byte);
+        if (byte == deleteByte) return keys::backspace;  // what most terminals send for Backspace
+        if (byte < 0x80) return Key::character(byte);
+        return utf8Sequence(byte, in);
+    }
 }
 
 Key KeyDecoder::controlKey(std::uint8_t byte) {
@@ -113,77 +116,140 @@ Key KeyDecoder::controlKey(std::uint8_t byte) {
     return Key::character(byte);
 }
 
-Key KeyDecoder::afterEscape(ByteSource& in) {
+std::optional<Key> KeyDecoder::afterEscape(ByteSource& in) {
     const int b = in.peek();
-    if (b == '[') {
+    if (b == csiIntroducer) {
         in.advance();
         return csiSequence(in);
     }
-    if (b == 'O') {
+    if (b == ss3Introducer) {
         in.advance();
-        if (in.peek() < 0) return Key::special(KeyKind::Alt, 'O');
+        if (in.peek() < 0) return Key::special(KeyKind::Alt, static_cast<std::uint8_t>(ss3Introducer));
         return ss3Sequence(in);
     }
-    if (isLetter(b)) {
-        in.advance();
-        return Key::special(KeyKind::Alt, static_cast<std::uint8_t>(b));
+    if (b < 0) return keys::esc;
+    if (!live_) {
+        if (isLetter(b)) {
+            in.advance();
+            return Key::special(KeyKind::Alt, static_cast<std::uint8_t>(b));
+        }
+        // Anything else after ESC is a key of its own, read next.
+        return keys::esc;
     }
-    // Anything else after ESC is a key of its own, read next.
-    return Key::character(escape);
+    if (b == apcIntroducer) {
+        in.advance();
+        return applicationString(in);
+    }
+    if (const std::optional<Key> key = described(escapeAnd(static_cast<char>(b)))) {
+        in.advance();
+        return key;
+    }
+    return altWithOtherKey(in);
 }
 
-Key KeyDecoder::csiSequence(ByteSource& in) {
-    std::string params;
+Key KeyDecoder::altWithOtherKey(ByteSource& in) {
+    const int b = in.peek();
+    in.advance();
+    if (isLetter(b) || isDigit(b)) return Key::special(KeyKind::Alt, static_cast<std::uint8_t>(b));
+    // Alt with any other key: one key the editor refuses, with all its bytes.
+    if (b >= 0x80) {
+        utf8Sequence(static_cast<std::uint8_t>(b), in);
+    } else if (b == escape) {
+        // Alt with a key that sends a sequence; a lone Esc that a reply
+        // followed at once stays an Esc.
+        const int introducer = in.peek();
+        if (introducer == csiIntroducer || introducer == ss3Introducer || introducer == apcIntroducer) in.advance();
+        if (introducer == csiIntroducer && !csiSequence(in)) return keys::esc;
+        if (introducer == ss3Introducer) ss3Sequence(in);
+        if (introducer == apcIntroducer && !applicationString(in)) return keys::esc;
+    }
+    return otherKey;
+}
+
+std::optional<Key> KeyDecoder::csiSequence(ByteSource& in) {
+    std::string sequence = escapeAnd(csiIntroducer);
     int b = in.peek();
-    if (b == '[') {
-        // The linux console's F1 to F5: ESC [ [ A .. ESC [ [ E.
+    if (b == linuxFunctionIntroducer) {
         in.advance();
         b = in.peek();
-        if (b < 'A' || b > 'E') return otherKey;
+        if (b < linuxFirstFunction || b > linuxLastFunction) return otherKey;
         in.advance();
-        return functionKey(b - 'A' + 1, noModifier);
+        sequence += linuxFunctionIntroducer;
+        sequence += static_cast<char>(b);
+        if (const std::optional<Key> key = described(sequence)) return key;
+        return Key::special(KeyKind::Function, static_cast<std::uint8_t>(b - linuxFirstFunction + 1));
     }
     bool plain = true;  // parameters made of digits and ';' only
-    while ((b = in.peek()) >= 0x20 && b <= 0x3F) {
+    std::size_t length = 0;
+    while (isParameterByte(b = in.peek())) {
         in.advance();
-        if ((b < '0' || b > '9') && b != ';') plain = false;  // intermediates, private marks
-        params += static_cast<char>(b);
+        // Past the limit the bytes are only counted: the sequence ends as
+        // one refused key, however long it runs.
+        if (++length > maxSequenceBytes) continue;
+        if (!isDigit(b) && b != ';') plain = false;  // intermediates, private marks
+        sequence += static_cast<char>(b);
     }
-    if (b < 0x40 || b > 0x7E) return otherKey;  // cut short: not a key we know
+    if (!isFinalByte(b)) return otherKey;  // cut short: not a key we know
     in.advance();
+    if (length > maxSequenceBytes) return otherKey;
+    sequence += static_cast<char>(b);
+    if (replies_ && isReply(sequence)) {
+        replies_->reply(sequence);
+        return std::nullopt;
+    }
+    if (const std::optional<Key> key = described(sequence)) return key;
     if (!plain) return otherKey;
-    const std::vector<int> p = parameters(params);
+    const std::vector<int> p = parameters(std::string_view(sequence).substr(2, length));
     const int modifier = p.size() > 1 && p[1] > 0 ? p[1] : noModifier;
-    if (b == '~') return tildeFinal(p[0], modifier);
-    // ESC [ A .. ESC [ F carry the number 1 (or none) before the modifier.
+    if (b == numberKeyFinal) return numberKey(p[0], modifier);
+    // CSI A .. CSI F carry the number 1 (or none) before the modifier.
     if (p[0] > 1) return otherKey;
-    return letterFinal(b, modifier);
+    return letterKey(b, modifier);
 }
 
 Key KeyDecoder::ss3Sequence(ByteSource& in) {
+    std::string sequence = escapeAnd(ss3Introducer);
     int modifier = noModifier;
     int b = in.peek();
-    if (b >= '0' && b <= '9') {  // old xterm modifiers: ESC O 5 D
+    if (isDigit(b)) {  // old xterm modifiers: ESC O 5 D
         modifier = b - '0';
+        sequence += static_cast<char>(b);
         in.advance();
         b = in.peek();
     }
-    if (b < 0x40 || b > 0x7E) return otherKey;
+    if (!isFinalByte(b)) return otherKey;
     in.advance();
-    // The numeric keypad in application mode.
-    if (b >= 'p' && b <= 'y') return Key::character(static_cast<std::uint8_t>('0' + (b - 'p')));
-    switch (b) {
-    case 'M': return keys::enter;
-    case 'j': return Key::character('*');
-    case 'k': return Key::character('+');
-    case 'm': return Key::character('-');
-    case 'n': return Key::character('.');
-    case 'o': return Key::character('/');
-    case 'X': return Key::character('=');
-    case 'c': return Key::special(KeyKind::CtrlRight);  // rxvt
-    case 'd': return Key::special(KeyKind::CtrlLeft);   // rxvt
-    default: return letterFinal(b, modifier);
+    sequence += static_cast<char>(b);
+    if (const std::optional<Key> key = described(sequence)) return *key;
+    for (const FinalKey& k : ss3OnlyKeys) {
+        if (k.final == b) return k.key;
     }
+    return letterKey(b, modifier);
+}
+
+std::optional<Key> KeyDecoder::applicationString(ByteSource& in) {
+    // Only a terminal sends these, and only as replies: none is a key. One
+    // cut short is Alt with _ (or a reply lost in part): one refused key.
+    std::string sequence = escapeAnd(apcIntroducer);
+    std::size_t length = 0;
+    for (;;) {
+        const int b = in.peek();
+        if (b < 0) return otherKey;
+        in.advance();
+        if (b == escape) {
+            if (in.peek() != stringTerminatorFinal) return otherKey;
+            in.advance();
+            if (length <= maxSequenceBytes) replies_->reply(sequence.append(stringTerminator));
+            return std::nullopt;
+        }
+        if (++length <= maxSequenceBytes) sequence += static_cast<char>(b);
+    }
+}
+
+std::optional<Key> KeyDecoder::described(const std::string& sequence) const {
+    const auto found = table_.find(sequence);
+    if (found == table_.end()) return std::nullopt;
+    return found->second;
 }
 
 Key KeyDecoder::utf8Sequence(std::uint8_t lead, ByteSource& in) {

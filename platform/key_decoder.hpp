@@ -1,9 +1,16 @@
 #pragma once
 // Turns the bytes a terminal sends for the keys into Key values: printable
-// characters and UTF-8, control bytes, xterm's ESC [ and ESC O sequences, a
-// lone ESC and ESC before a letter (Alt).
+// characters and UTF-8, control bytes, xterm's ESC [ and ESC O sequences and
+// the terminal description's own key strings, a lone ESC and ESC before a
+// key (Alt). Every byte from a keyboard, scripted or live, passes here; the
+// sequences it knows are listed in escape_sequences.hpp.
 #include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/key.hpp"
 
@@ -24,25 +31,49 @@ protected:
     ~ByteSource() = default;
 };
 
+// Where a terminal's replies to the probe go: the whole sequence, at most
+// sequences::maxSequenceBytes long after its introducer.
+class ReplySink {
+public:
+    virtual void reply(std::string_view sequence) = 0;
+
+protected:
+    ~ReplySink() = default;
+};
+
+// Key strings of a terminal description, each with the key it stands for.
+using KeyTable = std::vector<std::pair<std::string, Key>>;
+
 class KeyDecoder {
 public:
-    // lineFeedIsEnter: a line feed, and a carriage return followed by one,
-    // is one Enter (scripted input); otherwise a line feed is Ctrl+J.
+    // Scripted input. lineFeedIsEnter: a line feed, and a carriage return
+    // followed by one, is one Enter; otherwise a line feed is Ctrl+J.
     explicit KeyDecoder(bool lineFeedIsEnter) : lineFeedIsEnter_(lineFeedIsEnter) {}
+    // A live terminal: a line feed is Ctrl+J; ESC with any key is one key
+    // (Alt with it), since the source gives only what came with the ESC; the
+    // table's strings come before xterm's; and the replies to the probe
+    // (CSI ? ... c, CSI ... t, APC ... ST) go to `replies`, never read as keys.
+    KeyDecoder(const KeyTable& table, ReplySink& replies);
 
-    // Takes the bytes of one key. KeyKind::EndOfInput when the source has
-    // nothing before a key begins.
+    // Takes the bytes of one key, and of the replies before it.
+    // KeyKind::EndOfInput when the source has nothing before a key begins.
     Key next(ByteSource& in);
-    // The rest of an escape sequence whose ESC has been taken already.
-    Key afterEscape(ByteSource& in);
 
 private:
-    Key controlKey(std::uint8_t byte);
-    Key csiSequence(ByteSource& in);
+    // nullopt: the bytes were a reply, not a key.
+    std::optional<Key> afterEscape(ByteSource& in);
+    std::optional<Key> csiSequence(ByteSource& in);
     Key ss3Sequence(ByteSource& in);
+    std::optional<Key> applicationString(ByteSource& in);
+    Key altWithOtherKey(ByteSource& in);
+    Key controlKey(std::uint8_t byte);
     Key utf8Sequence(std::uint8_t lead, ByteSource& in);
+    std::optional<Key> described(const std::string& sequence) const;
 
     bool lineFeedIsEnter_;
+    bool live_ = false;
+    ReplySink* replies_ = nullptr;
+    std::map<std::string, Key, std::less<>> table_;
     bool skipLineFeed_ = false;  // a carriage return came just before
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // A shared library opened on its first use rather than at start-up, for the
-// libraries only some runs need (cairo for a PDF, libsixel for a sixel
-// picture). A file per library defines, with the library's own declarations,
+// libraries only some runs need (cairo and fontconfig for a PDF). A file per
+// library defines, with the library's own declarations,
 // each function the program calls, handing the call on: see
 // MERIDIANA_ON_DEMAND. A function the program starts to use needs its line
 // there; until then the link names it as an undefined reference.

@@ -1,6 +1,6 @@
 #include "platform/picture_encoding.hpp"
 
-#include <sixel.h>
+#include "platform/escape_sequences.hpp"
 
 #include <algorithm>
 
@@ -14,25 +14,36 @@ namespace {
 // 320 pixels across, 200 rows each 1.2 times as tall as a pixel is wide.
 constexpr int aspectWidth = 320;
 constexpr int aspectHeight = 240;
+static_assert(1LL * maxPictureWidth * aspectHeight == 1LL * maxPictureHeight * aspectWidth);
 constexpr std::size_t kittyChunk = 4096;
+constexpr int sixelBand = 6;  // pixel rows per sixel character
 
-// Collects what libsixel writes.
-int appendToString(char* data, int size, void* priv) {
-    static_cast<std::string*>(priv)->append(data, static_cast<std::size_t>(size));
-    return 0;
-}
-
-// Owns a libsixel object for the length of one encoding.
-template <typename T, void (*release)(T*)>
-struct SixelRef {
-    T* object = nullptr;
-    ~SixelRef() {
-        if (object) release(object);
+// One band of six pixel rows in one colour: a sixel character per column
+// (bit k lit: row top + k has the colour), runs of four and more as one
+// repeat, the empty end of the band left out.
+std::string sixelLine(const std::vector<std::uint8_t>& pixels, PictureSize size, int top, std::uint8_t colour) {
+    std::string line;
+    const int rows = std::min(sixelBand, size.height - top);
+    auto sixelAt = [&](int x) {
+        int bits = 0;
+        for (int k = 0; k < rows; ++k) {
+            if (pixels[static_cast<std::size_t>(top + k) * size.width + x] == colour) bits |= 1 << k;
+        }
+        return static_cast<char>(sequences::sixelEmpty + bits);
+    };
+    for (int x = 0; x < size.width;) {
+        const char c = sixelAt(x);
+        int run = 1;
+        while (x + run < size.width && sixelAt(x + run) == c) ++run;
+        x += run;
+        if (c == sequences::sixelEmpty && x == size.width) break;
+        if (run > 3) {
+            line += sequences::sixelRepeat + std::to_string(run) + c;
+        } else {
+            line.append(static_cast<std::size_t>(run), c);
+        }
     }
-};
-
-void check(SIXELSTATUS status, const char* what) {
-    if (SIXEL_FAILED(status)) throw std::runtime_error(std::string("libsixel: ") + what);
+    return line;
 }
 
 }  // namespace
@@ -52,28 +63,43 @@ std::vector<std::uint8_t> scalePicture(const PixelGrid& picture, int width, int 
     return out;
 }
 
-PictureSize fitPictureSize(int cellWidthPx, int cellHeightPx, int rows) {
-    const long long areaWidth = 1LL * textColumns * std::max(cellWidthPx, 1);
-    const long long areaHeight = 1LL * std::clamp(rows, 1, textRows) * std::max(cellHeightPx, 1);
-    const long long height = std::min(areaHeight, areaWidth * aspectHeight / aspectWidth);
+PictureSize fitPictureSize(int cellWidthPx, int cellHeightPx, int columns, int rows) {
+    const long long areaWidth = 1LL * std::max(columns, 1) * std::max(cellWidthPx, 1);
+    const long long areaHeight = 1LL * std::max(rows, 1) * std::max(cellHeightPx, 1);
+    // The cap keeps the 4:3 shape: 2560 x 1920 is 320:240 itself.
+    const long long height = std::min({areaHeight, areaWidth * aspectHeight / aspectWidth, 1LL * maxPictureHeight});
     const long long width = std::min(areaWidth, height * aspectWidth / aspectHeight);
     return {static_cast<int>(width), static_cast<int>(height)};
 }
 
 std::string sixelImage(const PixelGrid& picture, PictureSize size) {
-    std::vector<std::uint8_t> pixels = scalePicture(picture, size.width, size.height);
+    const std::vector<std::uint8_t> pixels = scalePicture(picture, size.width, size.height);
     std::string out;
     if (pixels.empty()) return out;
-    unsigned char palette[4 * 3];
-    for (int c = 0; c < 4; ++c) std::copy(pictureColours[c].begin(), pictureColours[c].end(), palette + 3 * c);
-
-    SixelRef<sixel_output_t, sixel_output_unref> output;
-    check(sixel_output_new(&output.object, appendToString, &out, nullptr), "output");
-    SixelRef<sixel_dither_t, sixel_dither_unref> dither;
-    check(sixel_dither_new(&dither.object, 4, nullptr), "dither");
-    sixel_dither_set_palette(dither.object, palette);
-    sixel_dither_set_pixelformat(dither.object, SIXEL_PIXELFORMAT_PAL8);
-    check(sixel_encode(pixels.data(), size.width, size.height, 8, dither.object, output.object), "encode");
+    // Pixel aspect 1:1, then the size: the terminal fills that area with the
+    // background first, colour register 0 or the text's background, black
+    // either way (the register is defined here, the host sets the text's).
+    // So black, most of the picture, is never painted.
+    out += sequences::sixelStart;
+    out += sequences::sixelRasterAttributes;
+    out += std::to_string(size.width) + ";" + std::to_string(size.height);
+    for (int c = 0; c < 4; ++c) {
+        out += sequences::sixelColour + std::to_string(c);
+        out += sequences::sixelRgb;
+        for (std::uint8_t v : pictureColours[c]) out += ";" + std::to_string((v * 100 + 127) / 255);
+    }
+    for (int top = 0; top < size.height; top += sixelBand) {
+        if (top > 0) out += sequences::sixelNextBand;
+        bool first = true;
+        for (std::uint8_t colour = 1; colour < 4; ++colour) {
+            const std::string line = sixelLine(pixels, size, top, colour);
+            if (line.empty()) continue;
+            if (!first) out += sequences::sixelBandStart;  // for the next colour
+            first = false;
+            out += sequences::sixelColour + std::to_string(colour) + line;
+        }
+    }
+    out += sequences::stringTerminator;
     return out;
 }
 
@@ -112,13 +138,13 @@ std::string kittyImage(const PixelGrid& picture, PictureSize size) {
     // C=1: the cursor stays, so the screen never scrolls under the picture.
     for (std::size_t at = 0; at < data.size(); at += kittyChunk) {
         const bool last = at + kittyChunk >= data.size();
-        out += "\x1b_G";
+        out += sequences::kittyStart;
         if (at == 0) {
             out += "a=T,f=24,o=z,s=" + std::to_string(size.width) + ",v=" + std::to_string(size.height) + ",q=2,C=1,";
         }
         out += last ? "m=0;" : "m=1;";
         out.append(data, at, kittyChunk);
-        out += "\x1b\\";
+        out += sequences::stringTerminator;
     }
     return out;
 }

@@ -18,6 +18,9 @@ inline constexpr std::array<std::array<std::uint8_t, 3>, 4> pictureColours{{
     {0xFF, 0xFF, 0xFF},  // 3 white
 }};
 
+inline constexpr int maxPictureWidth = 2560;
+inline constexpr int maxPictureHeight = 1920;
+
 struct PictureSize {
     int width = 0;
     int height = 0;
@@ -27,10 +30,12 @@ struct PictureSize {
 // The picture at width x height, nearest neighbour: colour numbers row by row.
 std::vector<std::uint8_t> scalePicture(const PixelGrid& picture, int width, int height);
 
-// The largest picture that fits the 80x25 cells of the text screen, at the
-// display's pixel aspect of 1:1.2 (so 320:240 overall, and circles look round).
-// rows: how many of the 25 text rows the picture may cover.
-PictureSize fitPictureSize(int cellWidthPx, int cellHeightPx, int rows = 25);
+// The largest picture that fits columns x rows cells (the whole window; the
+// 80x25 cells of the text screen when not told), at the display's pixel
+// aspect of 1:1.2 (so 320:240 overall, and circles look round), and no
+// larger than maxPictureWidth x maxPictureHeight, which is already more than
+// any screen shows of it.
+PictureSize fitPictureSize(int cellWidthPx, int cellHeightPx, int columns = textColumns, int rows = textRows);
 
 // The whole sixel sequence (DCS ... ST) of the picture scaled to size.
 std::string sixelImage(const PixelGrid& picture, PictureSize size);

@@ -16,12 +16,30 @@
 
 namespace meridiana {
 
+// The screens as a scripted run writes them: each one the run waits on for a
+// key, and the last, as text followed by a line holding only a form feed.
+// Throws OutputFailure when the descriptor fails.
+class ScreenWriter {
+public:
+    // skipRepeats: the same screen twice over is written once (a console).
+    ScreenWriter(int fd, bool skipRepeats) : fd_(fd), skipRepeats_(skipRepeats) {}
+    // evenIfBlank: a blank picture is written too (at a wait; not at the end).
+    void write(const TextScreen& text, const PixelGrid* picture, bool evenIfBlank);
+
+private:
+    int fd_;
+    bool skipRepeats_;
+    std::string lastWritten_;
+};
+
 class PlainHost final : public Host {
 public:
     // lineInput: the input is a terminal in line mode. console: the output
     // is that terminal too.
     PlainHost(int inputFd, int outputFd, bool lineInput = false, bool console = false)
-        : input_(inputFd), output_(outputFd), lineInput_(lineInput), console_(console) {}
+        : input_(inputFd), screens_(outputFd, console), lineInput_(lineInput), console_(console) {
+        if (lineInput) input_.makeInterruptible();
+    }
 
     void show(const TextScreen& text, const PixelGrid* picture, WaitKind wait) override;
     Key waitKey() override;
@@ -31,15 +49,30 @@ public:
     void finish(const TextScreen& text, const PixelGrid* picture) override;
 
 private:
-    void writeScreen(const TextScreen& text, const PixelGrid* picture, bool evenIfBlank);
-
     FdByteSource input_;
     KeyDecoder decoder_{true};
-    int output_;
+    ScreenWriter screens_;
     bool lineInput_;
     bool console_;
     WaitKind wait_ = WaitKind::Key;
-    std::string lastWritten_;  // the last screen written to the console
+};
+
+// A run on the terminal whose screens also go to a file, as a scripted run
+// writes them: the keyboard a terminal, standard output not.
+class TranscriptHost final : public Host {
+public:
+    TranscriptHost(Host& shown, int transcriptFd) : shown_(shown), screens_(transcriptFd, false) {}
+
+    void show(const TextScreen& text, const PixelGrid* picture, WaitKind wait) override;
+    Key waitKey() override { return shown_.waitKey(); }
+    void discardKeys() override { shown_.discardKeys(); }
+    void beep() override { shown_.beep(); }
+    bool consoleIO() const override { return shown_.consoleIO(); }
+    void finish(const TextScreen& text, const PixelGrid* picture) override;
+
+private:
+    Host& shown_;
+    ScreenWriter screens_;
 };
 
 }  // namespace meridiana

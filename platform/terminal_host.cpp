@@ -1,6 +1,7 @@
 #include "platform/terminal_host.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -11,31 +12,27 @@
 
 #include "core/fault.hpp"
 #include "graphics/braille.hpp"
+#include "platform/escape_sequences.hpp"
 #include "platform/fd_io.hpp"
 #include "platform/terminal_restore.hpp"
 #include "platform/terminal_type.hpp"
+#include "platform/terminfo.hpp"
 
 namespace meridiana {
 
 namespace {
 
-constexpr int escapeDelayMs = 25;
-// Alt+letter as ESC and the letter, not as an accented character; the
-// setting of the start is saved and put back.
-constexpr std::string_view altAsEscape = "\x1b[?1036s\x1b[?1036h";
-constexpr std::string_view altRestore = "\x1b[?1036r";
+using namespace sequences;
+
+// How long the picture waits for the device attributes when they have not
+// come by the time it is first shown.
+constexpr std::chrono::milliseconds attributesWait{1000};
 
 // The terminals of today speak UTF-8; a locale that does not would show the
 // code page's pictures as question marks.
 void useUtf8Characters() {
     std::setlocale(LC_CTYPE, "");
     if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
-}
-
-std::string capability(const char* name) {
-    const char* s = tigetstr(const_cast<char*>(name));
-    if (s == nullptr || s == reinterpret_cast<char*>(-1)) return {};
-    return s;
 }
 
 bool environmentSet(const char* name) {
@@ -49,16 +46,15 @@ std::unique_ptr<TerminalHost> TerminalHost::open() {
     const std::optional<std::string> type = drivableTerminalType(std::getenv("TERM"), STDOUT_FILENO);
     if (!type) return nullptr;
     saveTerminalModes(STDIN_FILENO);
-    // Asked before ncurses reads the keyboard, so the replies are not keys.
-    const TerminalTraits traits = probeTerminal(STDIN_FILENO, STDOUT_FILENO);
     useUtf8Characters();
     // In place before ncurses starts, which then leaves these signals to us.
     installRestoreHandlers();
+    installStopHandler();
     if (newterm(type->c_str(), stdout, stdin) == nullptr) {
         disarmRestore();
         return nullptr;
     }
-    std::unique_ptr<TerminalHost> host(new TerminalHost(traits));
+    std::unique_ptr<TerminalHost> host(new TerminalHost());
     host->setUp(*type == "linux");
     return host;
 }
@@ -68,17 +64,34 @@ void TerminalHost::setUp(bool linuxConsole) {
     raw();
     noecho();
     nonl();  // Enter is carriage return, Ctrl+J line feed
-    set_escdelay(escapeDelayMs);
-    keys_.setUp();
+    keys_.setUp(STDIN_FILENO, probe_);
     screen_.setUp(environmentSet("NO_COLOR"), linuxConsole);
+    // The keypad in the mode its described key strings are for.
+    keypadOn_ = terminfoString("smkx");
+    keypadOff_ = terminfoString("rmkx");
     std::fflush(stdout);
-    writeAll(STDOUT_FILENO, altAsEscape);
-    setResetSequence(capability("sgr0") + screen_.cursorResetSequence() + std::string(altRestore) +
-                     picture_.removeSequence() + capability("rmkx") + capability("cnorm") +
-                     capability("rmcup"));
-    setStopSequence(screen_.cursorResetSequence() + std::string(altRestore) + picture_.removeSequence());
-    setResumeSequence(altAsEscape);
-    wrapStopHandler();
+    writeAll(STDOUT_FILENO, std::string(altAsEscape) + keypadOn_);
+    // In raw mode the replies are bytes among the keys, taken out by the
+    // decoder whenever they come.
+    probe_.start(STDOUT_FILENO);
+    armRestoreSequences();
+    setResumeSequence(std::string(altAsEscape) + keypadOn_);
+}
+
+void TerminalHost::armRestoreSequences() {
+    setResetSequence(terminfoString("sgr0") + screen_.cursorResetSequence() + std::string(altRestore) +
+                     picture_.removeSequence() + keypadOff_ + terminfoString("cnorm") + terminfoString("rmcup"));
+    setStopSequence(screen_.cursorResetSequence() + std::string(altRestore) + picture_.removeSequence() + keypadOff_);
+}
+
+void TerminalHost::decidePictureProtocol() {
+    if (protocolDecided_) return;
+    protocolDecided_ = true;
+    if (probe_.awaitingAttributes()) {
+        keys_.awaitReplies([this] { return !probe_.awaitingAttributes(); }, attributesWait);
+    }
+    picture_ = TerminalPicture(probe_.traits(STDOUT_FILENO));
+    armRestoreSequences();
 }
 
 void TerminalHost::restore() {
@@ -86,7 +99,7 @@ void TerminalHost::restore() {
     restored_ = true;
     picture_.remove();
     std::fflush(stdout);
-    writeAll(STDOUT_FILENO, screen_.cursorResetSequence() + std::string(altRestore));
+    writeAll(STDOUT_FILENO, screen_.cursorResetSequence() + std::string(altRestore) + keypadOff_);
     endwin();
     disarmRestore();
 }
@@ -109,13 +122,17 @@ void TerminalHost::render() {
         return;
     }
     if (lastPicture_) {
+        decidePictureProtocol();
         if (picture_.usesPixels()) {
             screen_.drawBlank();
             screen_.update(CursorShape::Hidden, 0, 0);
-            picture_.send(*lastPicture_);
+            picture_.send(*lastPicture_, COLS, LINES);
             pixelsUp_ = true;
+            setResumeSequence(std::string(altAsEscape) + keypadOn_ + picture_.resendSequence());
         } else {
-            screen_.drawPicture(brailleCells(*lastPicture_));
+            // A dot for each pixel once the window has the cells for it.
+            const bool fine = COLS >= fineBrailleColumns && LINES >= fineBrailleRows;
+            screen_.drawPicture(terminalBraille(*lastPicture_, fine ? 1 : 2));
             screen_.update(CursorShape::Hidden, 0, 0);
         }
         return;
@@ -130,12 +147,15 @@ void TerminalHost::render() {
     const CursorShape shape = lastWait_ == WaitKind::Entry ? lastText_.cursorShape() : CursorShape::Hidden;
     screen_.update(shape, lastText_.cursorRow() - 1, std::min(lastText_.cursorColumn(), TextScreen::columns) - 1);
     // Back from a stop, the cursor takes its shape again.
-    setResumeSequence(std::string(altAsEscape) + screen_.cursorShapeSequence());
+    setResumeSequence(std::string(altAsEscape) + keypadOn_ + screen_.cursorShapeSequence());
 }
 
 Key TerminalHost::waitKey() {
     for (;;) {
+        // A stop is acted on here, between writes, and the picture follows it.
+        enterKeyWait();
         const KeyboardEvent event = keys_.next();
+        leaveKeyWait();
         switch (event.type) {
         case KeyboardEvent::Type::Resize:
             picture_.remove();

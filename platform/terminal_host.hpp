@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "console/host.hpp"
 #include "platform/terminal_keys.hpp"
@@ -36,14 +37,22 @@ public:
     void restore();
 
 private:
-    explicit TerminalHost(TerminalTraits traits) : picture_(traits) {}
+    TerminalHost() = default;
     // linuxConsole: the cursor's shape takes the linux console's sequences.
     void setUp(bool linuxConsole);
+    // What the signal path and a stop write, with the picture's part.
+    void armRestoreSequences();
+    // At the first picture: the protocol the probe's replies allow, waiting
+    // a moment for the device attributes if they have not come yet.
+    void decidePictureProtocol();
     void render();
 
     TerminalScreen screen_;
+    TerminalProbe probe_;
     TerminalKeys keys_;
-    TerminalPicture picture_;
+    TerminalPicture picture_{TerminalTraits{}};
+    std::string keypadOn_, keypadOff_;  // the description's smkx and rmkx
+    bool protocolDecided_ = false;
     TextScreen lastText_;
     std::optional<PixelGrid> lastPicture_;
     WaitKind lastWait_ = WaitKind::Key;

@@ -1,11 +1,14 @@
 #pragma once
-// The keyboard of a terminal through ncurses: its key codes, the extended
-// names of the Ctrl keys, the usual xterm sequences where the terminal's
-// entry lacks them, and the lone Esc told from Alt with a key.
+// The keyboard of a terminal: its bytes, read through ncurses with its key
+// translation off (its read also tells of a resize), decoded by the one
+// KeyDecoder with the terminal description's key strings. The terminal's
+// replies to the probe are taken out of the bytes whenever they come.
 #include <curses.h>
 
+#include <chrono>
 #include <deque>
-#include <map>
+#include <functional>
+#include <optional>
 
 #include "core/key.hpp"
 #include "platform/key_decoder.hpp"
@@ -17,44 +20,67 @@ struct KeyboardEvent {
     Key key{};
 };
 
+// The key strings of the terminal description ncurses has set up.
+KeyTable describedKeyTable();
+
+// The terminal's bytes as the decoder takes them: the first byte of a key is
+// awaited as long as the caller says, each further one at most the escape
+// delay, since the bytes of one key come together.
+class TerminalBytes final : public ByteSource {
+public:
+    enum class Wait { Byte, Resize, Closed, Timeout };
+
+    // After ncurses is up, on the terminal it reads (inputFd). Reads
+    // through a pad, which ncurses never refreshes behind the program's back.
+    void setUp(int inputFd);
+    ~TerminalBytes();
+
+    // Until a byte is there (for peek), the terminal changes size or goes
+    // away, or timeoutMs pass (negative: no limit).
+    Wait await(int timeoutMs);
+    // Whether something is there to read without waiting.
+    bool ready();
+    // A resize that came in the middle of a key, reported once.
+    bool takeResize();
+
+    int peek() override;
+    void advance() override { pending_ = -1; }
+
+private:
+    // ncurses' read of one byte or a resize, waiting at most timeoutMs.
+    int read(int timeoutMs);
+    // What the read gave: a byte (kept for peek), a resize, or nothing.
+    std::optional<Wait> take(int c);
+    Wait awaitBlocking();
+
+    WINDOW* input_ = nullptr;
+    int fd_ = -1;
+    int pending_ = -1;
+    bool resized_ = false;
+};
+
 class TerminalKeys {
 public:
-    // After ncurses is up. Reads through a pad, which ncurses never refreshes
-    // behind the program's back.
-    void setUp();
-    ~TerminalKeys();
+    // After ncurses is up, on the terminal it reads (inputFd); the replies
+    // to the probe go to `replies`.
+    void setUp(int inputFd, ReplySink& replies);
 
     // Blocks until a key, a resize or the loss of the terminal.
     KeyboardEvent next();
+    // Drops the keys typed ahead; a reply in among them still counts.
     void discard();
-
-    // One ncurses input item, as wgetch gave it: a byte, or a key code
-    // (KEY_MIN and up). Bytes, not wide characters: ncurses' own decoding
-    // swallows the keys after a byte that is not UTF-8 and then reports an
-    // error that looks like a lost terminal.
-    struct Item {
-        int value;
-        bool isCode() const { return value >= KEY_MIN; }
-    };
+    // Reads what comes until done() or for at most `limit`, keeping the keys
+    // for next().
+    void awaitReplies(const std::function<bool()>& done, std::chrono::milliseconds limit);
 
 private:
-    friend class WaitingBytes;
+    // An event within timeoutMs (negative: no limit); nullopt when none came
+    // or the bytes were a reply.
+    std::optional<KeyboardEvent> read(int timeoutMs);
 
-    bool readItem(Item& item, bool wait);
-    bool waitingItem(Item& item);  // the next item if one is already there, kept
-    Key afterEscape();
-    Key afterUtf8Lead(int lead);
-    Key keyForCode(int code) const;
-    void learnSequence(const char* sequence, KeyKind kind);
-
-    WINDOW* input_ = nullptr;
-    std::deque<Item> pending_;
-    std::map<int, KeyKind> learned_;
-    int nextOwnCode_ = 0x6000;
+    TerminalBytes bytes_;
     KeyDecoder decoder_{false};
+    std::deque<KeyboardEvent> typedAhead_;
 };
-
-// The key of an ASCII byte ncurses delivered.
-Key keyForCharacter(int c);
 
 }  // namespace meridiana

@@ -1,35 +1,23 @@
 #include "platform/terminal_probe.hpp"
 
-#include <chrono>
 #include <cstdlib>
-#include <cstring>
-#include <poll.h>
-#include <string>
 #include <sys/ioctl.h>
 #include <termios.h>
-#include <unistd.h>
 #include <vector>
 
+#include "platform/escape_sequences.hpp"
 #include "platform/fd_io.hpp"
 
 namespace meridiana {
 
 namespace {
 
-// The kitty query (a 1x1 picture the terminal only checks), the cell size in
-// pixels, and the primary device attributes last: every terminal answers
-// that one, so its reply ends the wait.
-constexpr std::string_view queries = "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\"
-                                     "\x1b[16t"
-                                     "\x1b[c";
-constexpr int replyTimeoutMs = 150;
+using namespace sequences;
 
-bool startsWith(const char* text, std::string_view prefix) {
-    return text && std::string_view(text).substr(0, prefix.size()) == prefix;
-}
+bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
-std::vector<int> numbers(std::string_view text) {
-    std::vector<int> out{0};
+std::vector<long long> numbers(std::string_view text) {
+    std::vector<long long> out{0};
     for (char c : text) {
         if (c == ';') {
             out.push_back(0);
@@ -40,88 +28,86 @@ std::vector<int> numbers(std::string_view text) {
     return out;
 }
 
-// The end of the device attributes reply, ESC [ ? ... c, or npos.
-std::size_t attributesEnd(std::string_view replies) {
-    const std::size_t start = replies.find("\x1b[?");
-    if (start == std::string_view::npos) return start;
-    return replies.find('c', start);
+// The numbers of the device attributes reply, ESC [ ? ... c; empty if there is none.
+std::vector<long long> attributes(std::string_view replies) {
+    const std::size_t start = replies.find(attributesReplyStart);
+    if (start == std::string_view::npos) return {};
+    const std::size_t from = start + attributesReplyStart.size();
+    const std::size_t stop = replies.find(attributesFinal, from);
+    if (stop == std::string_view::npos) return {};
+    return numbers(replies.substr(from, stop - from));
+}
+
+bool kittyAccepted(std::string_view replies) {
+    const std::size_t graphics = replies.find(kittyReplyStart);
+    return graphics != std::string_view::npos &&
+           startsWith(replies.substr(graphics + kittyReplyStart.size()), kittyReplyOk);
 }
 
 }  // namespace
 
+bool believableCell(long long width, long long height) {
+    return width >= minCellWidth && width <= maxCellWidth && height >= minCellHeight && height <= maxCellHeight;
+}
+
 bool pixelGraphicsConceivable(const char* term, const char* tmux) {
     if (tmux && *tmux) return false;
-    if (startsWith(term, "screen") || startsWith(term, "tmux")) return false;
-    return !(term && std::string_view(term) == "linux");
+    const std::string_view type = term ? term : "";
+    if (startsWith(type, "screen") || startsWith(type, "tmux")) return false;
+    return type != "linux";
 }
 
 TerminalTraits parseProbeReplies(std::string_view replies) {
     TerminalTraits traits;
-    bool sixel = false, kitty = false;
-    const std::size_t attributesStart = replies.find("\x1b[?");
-    const std::size_t attributesStop = attributesEnd(replies);
-    if (attributesStop != std::string_view::npos) {
-        for (int n : numbers(replies.substr(attributesStart + 3, attributesStop - attributesStart - 3))) {
-            if (n == 4) sixel = true;
-        }
+    bool sixel = false;
+    for (long long n : attributes(replies)) {
+        if (n == sixelAttribute) sixel = true;
     }
-    const std::size_t graphics = replies.find("\x1b_Gi=31;");
-    if (graphics != std::string_view::npos && replies.substr(graphics + 8, 2) == "OK") kitty = true;
-    const std::size_t cell = replies.find("\x1b[6;");
+    const std::size_t cell = replies.find(cellSizeReplyStart);
     if (cell != std::string_view::npos) {
-        const std::size_t stop = replies.find('t', cell);
+        const std::size_t from = cell + cellSizeReplyStart.size();
+        const std::size_t stop = replies.find(windowReportFinal, from);
         if (stop != std::string_view::npos) {
-            const std::vector<int> n = numbers(replies.substr(cell + 4, stop - cell - 4));
-            if (n.size() == 2 && n[0] > 0 && n[1] > 0) {
-                traits.cellHeight = n[0];
-                traits.cellWidth = n[1];
+            const std::vector<long long> n = numbers(replies.substr(from, stop - from));
+            if (n.size() == 2 && believableCell(n[1], n[0])) {
+                traits.cellHeight = static_cast<int>(n[0]);
+                traits.cellWidth = static_cast<int>(n[1]);
             }
         }
     }
     // kitty's protocol carries true colour and needs no palette: the better
     // of the two where a terminal offers both.
-    traits.protocol = kitty ? PixelProtocol::Kitty : sixel ? PixelProtocol::Sixel : PixelProtocol::None;
+    traits.protocol = kittyAccepted(replies) ? PixelProtocol::Kitty : sixel ? PixelProtocol::Sixel : PixelProtocol::None;
     return traits;
 }
 
-TerminalTraits probeTerminal(int inputFd, int outputFd) {
-    TerminalTraits traits;
-    winsize size{};
-    const bool havePixels = ::ioctl(outputFd, TIOCGWINSZ, &size) == 0 && size.ws_xpixel > 0 &&
-                            size.ws_ypixel > 0 && size.ws_col > 0 && size.ws_row > 0;
-    if (!pixelGraphicsConceivable(std::getenv("TERM"), std::getenv("TMUX"))) return traits;
+void TerminalProbe::start(int outputFd) {
+    if (!pixelGraphicsConceivable(std::getenv("TERM"), std::getenv("TMUX"))) return;
+    std::string queries(kittyQuery);
+    queries += cellSizeQuery;
+    queries += deviceAttributesQuery;
+    asked_ = writeAll(outputFd, queries);
+}
 
-    termios before{};
-    if (::tcgetattr(inputFd, &before) != 0) return traits;
-    termios quiet = before;
-    quiet.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-    quiet.c_cc[VMIN] = 0;
-    quiet.c_cc[VTIME] = 0;
-    ::tcsetattr(inputFd, TCSANOW, &quiet);
-
-    std::string replies;
-    if (writeAll(outputFd, queries)) {
-        using Clock = std::chrono::steady_clock;
-        const auto deadline = Clock::now() + std::chrono::milliseconds(replyTimeoutMs);
-        while (attributesEnd(replies) == std::string::npos) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            if (left <= 0) break;
-            pollfd in{inputFd, POLLIN, 0};
-            if (::poll(&in, 1, static_cast<int>(left)) <= 0) continue;
-            char chunk[256];
-            const ssize_t n = ::read(inputFd, chunk, sizeof chunk);
-            if (n <= 0) break;
-            replies.append(chunk, static_cast<std::size_t>(n));
-        }
+void TerminalProbe::reply(std::string_view sequence) {
+    if (startsWith(sequence, attributesReplyStart)) {
+        attributes_ = sequence;
+    } else if (startsWith(sequence, kittyReplyStart)) {
+        kitty_ = sequence;
+    } else if (startsWith(sequence, cellSizeReplyStart)) {
+        cellSize_ = sequence;
     }
-    // Replies that come later than the wait must not read as keys.
-    ::tcflush(inputFd, TCIFLUSH);
-    ::tcsetattr(inputFd, TCSANOW, &before);
+}
 
-    traits = parseProbeReplies(replies);
-    if (havePixels) {
-        traits.cellWidth = size.ws_xpixel / size.ws_col;
-        traits.cellHeight = size.ws_ypixel / size.ws_row;
+TerminalTraits TerminalProbe::traits(int outputFd) const {
+    TerminalTraits traits = parseProbeReplies(kitty_ + cellSize_ + attributes_);
+    winsize size{};
+    if (::ioctl(outputFd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
+        const long long width = size.ws_xpixel / size.ws_col, height = size.ws_ypixel / size.ws_row;
+        if (believableCell(width, height)) {
+            traits.cellWidth = static_cast<int>(width);
+            traits.cellHeight = static_cast<int>(height);
+        }
     }
     return traits;
 }

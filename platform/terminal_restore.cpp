@@ -3,15 +3,20 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <curses.h>
 #include <cstring>
+#include <iterator>
+#include <string>
 #include <termios.h>
 #include <unistd.h>
+
+#include "platform/fd_io.hpp"
 
 namespace meridiana {
 
 namespace {
 
-// Everything the handler touches is plain static storage filled in advance.
+// Everything the handlers touch is plain static storage filled in advance.
 struct SavedState {
     int fd = -1;
     bool haveModes = false;
@@ -20,26 +25,22 @@ struct SavedState {
     std::size_t resetLength = 0;
     char stop[128]{};
     std::size_t stopLength = 0;
-    char resume[64]{};
-    std::size_t resumeLength = 0;
-    struct sigaction ncursesStop {};
+    struct sigaction inherited[9]{};  // the actions of endingSignals at the start
 };
 SavedState saved;
+// Set only outside the key wait; read by the stop handler only inside it.
+std::string resumeBytes;
 volatile std::sig_atomic_t armed = 0;
 volatile std::sig_atomic_t stopArmed = 0;
-volatile std::sig_atomic_t resumeArmed = 0;
+bool stopHandled = false;
+volatile std::sig_atomic_t atKeyWait = 0;    // the program sleeps in a read of the keyboard
+volatile std::sig_atomic_t stopPending = 0;  // a stop came while the program was busy
 
 constexpr int endingSignals[] = {SIGTERM, SIGHUP, SIGQUIT, SIGINT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+static_assert(std::size(endingSignals) == std::size(SavedState{}.inherited));
 
-void writeAllRaw(int fd, const char* data, std::size_t length) noexcept {
-    while (length > 0) {
-        const ssize_t n = ::write(fd, data, length);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        data += n;
-        length -= static_cast<std::size_t>(n);
-    }
-}
+// The signals a user may ask the program to ignore (nohup and the like).
+bool mayBeIgnored(int sig) { return sig == SIGTERM || sig == SIGHUP || sig == SIGQUIT || sig == SIGINT; }
 
 extern "C" void onEndingSignal(int sig) {
     const int savedErrno = errno;
@@ -51,12 +52,34 @@ extern "C" void onEndingSignal(int sig) {
     errno = savedErrno;
 }
 
-extern "C" void onStop(int sig) {
+extern "C" void onStop(int) {
+    // In the middle of a write the stop waits for the next key wait: its own
+    // sequences inside a picture's string would break the picture.
+    if (!atKeyWait) {
+        stopPending = 1;
+        return;
+    }
     const int savedErrno = errno;
-    if (armed && stopArmed) writeAllRaw(STDOUT_FILENO, saved.stop, saved.stopLength);
-    // ncurses: endwin, the stop itself, and on resume its modes and a redraw.
-    saved.ncursesStop.sa_handler(sig);
-    if (armed && resumeArmed) writeAllRaw(STDOUT_FILENO, saved.resume, saved.resumeLength);
+    if (armed && stopArmed) writeAll(STDOUT_FILENO, {saved.stop, saved.stopLength});
+    endwin();
+    // The stop itself, as the default action has it; the process continues
+    // here on SIGCONT.
+    struct sigaction ours {}, stopNow {};
+    stopNow.sa_handler = SIG_DFL;
+    sigemptyset(&stopNow.sa_mask);
+    ::sigaction(SIGTSTP, &stopNow, &ours);
+    sigset_t tstp;
+    sigemptyset(&tstp);
+    sigaddset(&tstp, SIGTSTP);
+    ::sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
+    ::kill(::getpid(), SIGTSTP);
+    ::sigprocmask(SIG_BLOCK, &tstp, nullptr);
+    ::sigaction(SIGTSTP, &ours, nullptr);
+    // Modes changed by the shell meanwhile are the ones to come back to at
+    // the end; the update takes the program's own again and repaints it all.
+    def_shell_mode();
+    doupdate();
+    if (armed) writeAll(STDOUT_FILENO, resumeBytes);
     errno = savedErrno;
 }
 
@@ -69,26 +92,29 @@ void setStopSequence(std::string_view bytes) {
     stopArmed = 1;
 }
 
-void setResumeSequence(std::string_view bytes) {
-    resumeArmed = 0;
-    saved.resumeLength = std::min(bytes.size(), sizeof saved.resume);
-    std::memcpy(saved.resume, bytes.data(), saved.resumeLength);
-    resumeArmed = 1;
+void setResumeSequence(std::string bytes) { resumeBytes = std::move(bytes); }
+
+void enterKeyWait() noexcept {
+    atKeyWait = 1;
+    if (stopPending) {
+        stopPending = 0;
+        ::raise(SIGTSTP);
+    }
 }
 
-void wrapStopHandler() {
+void leaveKeyWait() noexcept { atKeyWait = 0; }
+
+void installStopHandler() {
     struct sigaction current {};
-    if (::sigaction(SIGTSTP, nullptr, &current) != 0) return;
-    // Ignored, or left to the default: nothing of ncurses' to wrap.
-    if ((current.sa_flags & SA_SIGINFO) || current.sa_handler == SIG_IGN || current.sa_handler == SIG_DFL) return;
-    saved.ncursesStop = current;
+    // Ignored at the start: no job control to take part in.
+    if (::sigaction(SIGTSTP, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return;
     struct sigaction action {};
     action.sa_handler = onStop;
     sigemptyset(&action.sa_mask);
-    // Restarted, as ncurses has it: an interrupted read leaves an error
-    // among its keys.
+    // Restarted: the key wait goes on reading after the resume.
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGTSTP, &action, nullptr);
+    stopHandled = true;
 }
 
 void saveTerminalModes(int fd) {
@@ -108,22 +134,27 @@ void installRestoreHandlers() {
     action.sa_handler = onEndingSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESETHAND;
-    for (int sig : endingSignals) ::sigaction(sig, &action, nullptr);
+    for (std::size_t i = 0; i < std::size(endingSignals); ++i) {
+        const int sig = endingSignals[i];
+        ::sigaction(sig, nullptr, &saved.inherited[i]);
+        if (mayBeIgnored(sig) && saved.inherited[i].sa_handler == SIG_IGN) continue;
+        ::sigaction(sig, &action, nullptr);
+    }
     armed = 1;
 }
 
 void restoreTerminalNow() noexcept {
     if (!armed) return;
     armed = 0;
-    if (saved.resetLength > 0) writeAllRaw(STDOUT_FILENO, saved.reset, saved.resetLength);
+    if (saved.resetLength > 0) writeAll(STDOUT_FILENO, {saved.reset, saved.resetLength});
     if (saved.haveModes) ::tcsetattr(saved.fd, TCSANOW, &saved.modes);
 }
 
 void disarmRestore() noexcept {
     armed = 0;
-    for (int sig : endingSignals) std::signal(sig, SIG_DFL);
-    // ncurses' own handler would draw the screen again after a resume.
-    if (saved.ncursesStop.sa_handler != nullptr) std::signal(SIGTSTP, SIG_DFL);
+    for (std::size_t i = 0; i < std::size(endingSignals); ++i) ::sigaction(endingSignals[i], &saved.inherited[i], nullptr);
+    // The stop handler would draw the screen again after a resume.
+    if (stopHandled) std::signal(SIGTSTP, SIG_DFL);
 }
 
 }  // namespace meridiana

@@ -1,9 +1,11 @@
 #include "platform/terminal_screen.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
 #include "core/cp437.hpp"
+#include "platform/escape_sequences.hpp"
 #include "platform/fd_io.hpp"
 
 namespace meridiana {
@@ -35,6 +37,7 @@ void TerminalScreen::setUp(bool noColor, bool linuxConsole) {
 }
 
 TerminalScreen::~TerminalScreen() {
+    if (large_) delwin(large_);
     if (area_) delwin(area_);
 }
 
@@ -49,6 +52,8 @@ void TerminalScreen::makeArea() {
 }
 
 void TerminalScreen::resized() {
+    if (large_) delwin(large_);
+    large_ = nullptr;
     if (area_) delwin(area_);
     area_ = nullptr;
     // Whatever stood outside the area or in the notice goes.
@@ -78,6 +83,7 @@ void TerminalScreen::put(int row, int column, Shown cell) {
 
 void TerminalScreen::drawText(const TextScreen& text) {
     if (!area_) return;
+    leaveLargePicture();
     for (int row = 0; row < TextScreen::rows; ++row) {
         for (int column = 0; column < TextScreen::columns; ++column) {
             // Control codes show as the code page's pictures, never raw.
@@ -90,18 +96,49 @@ short TerminalScreen::pictureColourPair(std::uint8_t colour) const {
     return colour == 0 ? textPair : static_cast<short>(firstPicturePair + colour - 1);
 }
 
-void TerminalScreen::drawPicture(const BrailleScreen& cells) {
+void TerminalScreen::drawPicture(const BrailleView& view) {
     if (!area_) return;
-    for (int row = 0; row < brailleRows; ++row) {
-        for (int column = 0; column < brailleColumns; ++column) {
-            const BrailleCell& cell = cells[row * brailleColumns + column];
-            put(row, column, {cell.glyph, pictureColourPair(cell.colour)});
+    if (view.columns == TextScreen::columns && view.rows == TextScreen::rows) {
+        leaveLargePicture();
+        for (int row = 0; row < view.rows; ++row) {
+            for (int column = 0; column < view.columns; ++column) {
+                const BrailleCell& cell = view.cells[static_cast<std::size_t>(row) * view.columns + column];
+                put(row, column, {cell.glyph, pictureColourPair(cell.colour)});
+            }
+        }
+        return;
+    }
+    // Larger than the area: a window of its own over it, made afresh each
+    // time (a resize may have cut the last one).
+    if (large_) delwin(large_);
+    large_ = newwin(view.rows, view.columns, 0, 0);
+    if (!large_) return;
+    for (int row = 0; row < view.rows; ++row) {
+        for (int column = 0; column < view.columns; ++column) {
+            const BrailleCell& cell = view.cells[static_cast<std::size_t>(row) * view.columns + column];
+            const wchar_t text[] = {static_cast<wchar_t>(cell.glyph), 0};
+            cchar_t c;
+            const short pair = pictureColourPair(cell.colour);
+            setcchar(&c, text, colours_ && !brightColours_ && pair >= firstPicturePair ? A_BOLD : A_NORMAL,
+                     colours_ ? pair : 0, nullptr);
+            mvwadd_wch(large_, row, column, &c);
         }
     }
 }
 
+void TerminalScreen::leaveLargePicture() {
+    if (!large_) return;
+    delwin(large_);
+    large_ = nullptr;
+    // What it covered outside the area goes; the area is drawn again whole.
+    werase(stdscr);
+    wnoutrefresh(stdscr);
+    if (area_) touchwin(area_);
+}
+
 void TerminalScreen::drawBlank() {
     if (!area_) return;
+    leaveLargePicture();
     for (int row = 0; row < TextScreen::rows; ++row) {
         for (int column = 0; column < TextScreen::columns; ++column) put(row, column, {U' ', textPair});
     }
@@ -110,13 +147,46 @@ void TerminalScreen::drawBlank() {
 void TerminalScreen::drawNotice() {
     if (noticeShown_) return;
     werase(stdscr);
-    mvwaddstr(stdscr, 0, 0, notice);
+    // Whole words to a line, as many lines as the window has.
+    const std::vector<std::string> lines = wrapBetweenWords(notice, COLS);
+    for (int row = 0; row < LINES && row < static_cast<int>(lines.size()); ++row) {
+        mvwaddnstr(stdscr, row, 0, lines[static_cast<std::size_t>(row)].c_str(), COLS);
+    }
     wnoutrefresh(stdscr);
     noticeShown_ = true;
 }
 
+std::vector<std::string> wrapBetweenWords(std::string_view text, int width) {
+    std::vector<std::string> lines;
+    if (width < 1) return lines;
+    const auto columns = static_cast<std::size_t>(width);
+    std::string line;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        std::string_view word = text.substr(at, end - at);
+        at = end + 1;
+        if (!line.empty() && line.size() + 1 + word.size() > columns) {
+            lines.push_back(std::move(line));
+            line.clear();
+        }
+        if (!line.empty()) line += ' ';
+        // A word wider than the window is cut where the window ends.
+        while (line.empty() && word.size() > columns) {
+            lines.emplace_back(word.substr(0, columns));
+            word.remove_prefix(columns);
+        }
+        line += word;
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+    return lines;
+}
+
 void TerminalScreen::update(CursorShape shape, int row, int column) {
-    if (area_ && fits()) {
+    if (large_ && fits()) {
+        wnoutrefresh(large_);
+        shape = CursorShape::Hidden;
+    } else if (area_ && fits()) {
         wmove(area_, row, column);
         wnoutrefresh(area_);
     } else {
@@ -145,12 +215,12 @@ void TerminalScreen::writeCursorShape(CursorShape shape) {
 std::string TerminalScreen::cursorShapeSequence() const {
     if (!shapeKnown_) return {};
     const bool block = terminalShape_ == CursorShape::Block;
-    if (linuxConsole_) return block ? "\x1b[?4c" : "\x1b[?2c";
-    return block ? "\x1b[2 q" : "\x1b[4 q";
+    if (linuxConsole_) return std::string(block ? sequences::linuxCursorBlock : sequences::linuxCursorUnderline);
+    return std::string(block ? sequences::cursorBlock : sequences::cursorUnderline);
 }
 
 std::string TerminalScreen::cursorResetSequence() const {
-    return linuxConsole_ ? "\x1b[?0c" : "\x1b[0 q";
+    return std::string(linuxConsole_ ? sequences::linuxCursorDefault : sequences::cursorDefault);
 }
 
 }  // namespace meridiana

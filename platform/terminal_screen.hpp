@@ -6,6 +6,8 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "console/text_screen.hpp"
 #include "graphics/braille.hpp"
@@ -26,7 +28,9 @@ public:
     void redrawAll();
 
     void drawText(const TextScreen& text);
-    void drawPicture(const BrailleScreen& cells);
+    // The picture in braille: 80x25 cells in the area, or more cells (when
+    // the window has them) over it and beyond.
+    void drawPicture(const BrailleView& view);
     void drawBlank();  // the area under a picture of pixels
     void drawNotice();
     // Sends what changed, with the cursor at (row, column) of the area in
@@ -46,10 +50,12 @@ private:
     };
     void put(int row, int column, Shown cell);
     void makeArea();
+    void leaveLargePicture();
     void writeCursorShape(CursorShape shape);
     short pictureColourPair(std::uint8_t colour) const;
 
     WINDOW* area_ = nullptr;
+    WINDOW* large_ = nullptr;  // a braille picture larger than the area, while it is up
     std::array<Shown, TextScreen::rows * TextScreen::columns> shown_{};
     bool colours_ = false;
     bool brightColours_ = false;  // 16 colours: no need for bold to brighten
@@ -59,5 +65,9 @@ private:
     bool shapeKnown_ = false;
     bool cursorVisible_ = true;  // as ncurses starts
 };
+
+// The text in lines of at most width characters, broken between words; a
+// word longer than a line is cut.
+std::vector<std::string> wrapBetweenWords(std::string_view text, int width);
 
 }  // namespace meridiana

@@ -1,7 +1,8 @@
 #include "platform/terminal_type.hpp"
 
 #include <curses.h>
-#include <term.h>
+
+#include "platform/terminfo.hpp"
 
 namespace meridiana {
 
@@ -12,12 +13,10 @@ constexpr const char* fallbackType = "vt220";
 enum class Description { Missing, Drivable, LinesOnly };
 
 Description lookUp(const char* name, int fd) {
-    int error = 0;
-    if (setupterm(name, fd, &error) != OK) return Description::Missing;
-    const char* placeCursor = tigetstr(const_cast<char*>("cup"));
-    const bool placesCursor = placeCursor != nullptr && placeCursor != reinterpret_cast<char*>(-1);
+    const LoadedDescription description(name, fd);
+    if (!description.found()) return Description::Missing;
+    const bool placesCursor = !terminfoString("cup").empty();
     const bool hardCopy = tigetflag(const_cast<char*>("hc")) > 0;
-    del_curterm(cur_term);
     return placesCursor && !hardCopy ? Description::Drivable : Description::LinesOnly;
 }
 

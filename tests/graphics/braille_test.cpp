@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "graphics/font8x8.hpp"
+#include "graphics/raster.hpp"
+
 namespace meridiana {
 namespace {
 
@@ -46,6 +49,54 @@ TEST(Braille, SnapshotIsTwentyFiveFullRows) {
     std::string expected = firstRow + "\n";
     for (int r = 1; r < 25; ++r) expected += otherRow + "\n";
     EXPECT_EQ(snapshot, expected);
+}
+
+TEST(Braille, ADotForEachPixelInTheLargeWindow) {
+    PixelGrid picture{};
+    set(picture, 0, 0, 1);      // cell (0, 0), dot 1
+    set(picture, 1, 0, 2);      // cell (0, 0), dot 4
+    set(picture, 0, 3, 2);      // cell (0, 0), dot 7
+    set(picture, 319, 199, 3);  // the last cell, dot 8
+    set(picture, 2, 4, 1);      // cell (1, 1), dot 1
+    const BrailleView view = terminalBraille(picture, 1);
+    ASSERT_EQ(view.columns, 160);
+    ASSERT_EQ(view.rows, 50);
+    ASSERT_EQ(view.cells.size(), 160u * 50u);
+    EXPECT_EQ(view.cells[0].glyph, U'\u2849');
+    EXPECT_EQ(view.cells[0].colour, 2);  // two pixels of colour 2 against one of 1
+    EXPECT_EQ(view.cells[160 + 1].glyph, U'\u2801');
+    EXPECT_EQ(view.cells[160 * 50 - 1].glyph, U'\u2880');
+    EXPECT_EQ(view.cells[1].glyph, U'\u2800');
+}
+
+TEST(Braille, AReportOverThePictureReadsAsTextAtTwoPixelsADot) {
+    Raster raster;
+    raster.setGraphicsMode();
+    raster.drawLine(0, 0, 319, 199, 1, true);
+    raster.writeChar('O');
+    raster.writeChar('k');
+    raster.writeChar(' ');
+    raster.writeChar(':');
+    const BrailleView view = terminalBraille(raster.pixels(), 2);
+    ASSERT_EQ(view.columns, 80);
+    ASSERT_EQ(view.rows, 25);
+    const char32_t row[] = {U'O', U' ', U'k', U' ', U'\u2800', U'\u2800', U':', U' '};
+    for (int column = 0; column < 8; ++column) EXPECT_EQ(view.cells[column].glyph, row[column]) << column;
+    EXPECT_EQ(view.cells[0].colour, 3);
+    // Beyond the report, and everywhere in the scripted run's picture, the dots.
+    const BrailleScreen dots = brailleCells(raster.pixels());
+    for (int column = 8; column < 80; ++column) EXPECT_EQ(view.cells[column].glyph, dots[column].glyph) << column;
+    // At a dot a pixel the glyphs are exact and stay dots: the O's top left
+    // 2x4 pixels, in Unicode's dot numbering.
+    const BrailleView fine = terminalBraille(raster.pixels(), 1);
+    constexpr int unicodeDot[4][2] = {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};
+    int bits = 0;
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 2; ++x) {
+            if (glyph('O')[y] & (0x80 >> x)) bits |= unicodeDot[y][x];
+        }
+    }
+    EXPECT_EQ(fine.cells[0].glyph, static_cast<char32_t>(0x2800 + bits));
 }
 
 }  // namespace

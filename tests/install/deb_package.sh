@@ -26,7 +26,7 @@ expect_paths "$work/listed" "./usr/bin/meridiana
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "Version: $(dpkg-deb -f "$deb" Version)"
 [ "$(dpkg-deb -f "$deb" Section)" = science ] || fail "Section: $(dpkg-deb -f "$deb" Section)"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libncursesw6 libsixel1 libcairo2; do
+for library in libc6 libncursesw6 libcairo2; do
   [[ ",$depends" == *", $library ("* || ",$depends" == *",$library ("* ]] || fail "Depends lacks $library: $depends"
 done
 [[ "$depends" != *libstdc++* ]] || fail "the C++ runtime is linked in, yet Depends names it: $depends"

@@ -19,8 +19,8 @@ grep -v "^$prefix/" "$build/install_manifest.txt" > "$work/outside" && fail "ins
 cmp -s "$prefix/share/man/man1/meridiana.1" "$source_dir/docs/meridiana.1" || fail "the installed manual page is not docs/meridiana.1"
 cmp -s "$prefix/share/doc/meridiana/LICENSE" "$source_dir/LICENSE" || fail "the installed LICENSE is not the source's"
 
-# cairo, fontconfig and libsixel are opened for the first PDF or sixel
-# picture, not at every start.
+# cairo and fontconfig are opened for the first PDF, not at every start;
+# libsixel is no part of the program (only the tests decode with it).
 needed=$(readelf -d "$prefix/bin/meridiana" | grep NEEDED || true)
 for library in libcairo libfontconfig libsixel; do
   [[ "$needed" != *"$library"* ]] || fail "the program loads $library at every start: $needed"

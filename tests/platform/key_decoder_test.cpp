@@ -85,6 +85,116 @@ TEST(KeyDecoder, CarriageReturnDoesNotWaitForTheLineFeed) {
     EXPECT_EQ(decoder.next(in).kind, KeyKind::EndOfInput);
 }
 
+// The replies a live terminal's decoder handed over.
+class RecordedReplies final : public ReplySink {
+public:
+    void reply(std::string_view sequence) override { replies.emplace_back(sequence); }
+    std::vector<std::string> replies;
+};
+
+struct LiveDecoding {
+    std::vector<Key> keys;
+    std::vector<std::string> replies;
+};
+
+LiveDecoding decodeLive(std::string_view bytes, const KeyTable& table = {}) {
+    RecordedReplies sink;
+    KeyDecoder decoder(table, sink);
+    TextByteSource in(bytes);
+    LiveDecoding out;
+    for (Key key = decoder.next(in); key.kind != KeyKind::EndOfInput; key = decoder.next(in)) out.keys.push_back(key);
+    out.replies = sink.replies;
+    return out;
+}
+
+TEST(KeyDecoder, TakesTheTerminalsRepliesOutOfTheKeys) {
+    const std::string attributes = "\x1b[?64;1;2;4;6;9;15;22c", kitty = "\x1b_Gi=31;OK\x1b\\", cell = "\x1b[6;20;10t";
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::vector<Key> keys;
+        std::vector<std::string> replies;
+    } cases[] = {
+        {"all three before a key", kitty + cell + attributes + "4", {ch('4')}, {kitty, cell, attributes}},
+        {"between the keys of an entry", "4" + kitty + "5\r", {ch('4'), ch('5'), ch(13)}, {kitty}},
+        {"a refusal is a reply too", "\x1b_Gi=31;ENOTSUPPORTED:\x1b\\x", {ch('x')}, {"\x1b_Gi=31;ENOTSUPPORTED:\x1b\\"}},
+        {"a lone Esc right before a reply stays Esc", "\x1b" + attributes, {ch(27)}, {attributes}},
+        {"a reply cut short is one refused key", "\x1b_Gi=31;O", {other}, {}},
+        {"a reply too long to be ours is one refused key", "\x1b[?" + std::string(100, '1') + "c7", {other, ch('7')}, {}},
+        {"an endless string is no key", "\x1b_G" + std::string(100000, 'A') + "\x1b\\8", {ch('8')}, {}},
+    };
+    for (const auto& c : cases) {
+        const LiveDecoding decoded = decodeLive(c.bytes);
+        EXPECT_EQ(decoded.keys, c.keys) << c.name;
+        EXPECT_EQ(decoded.replies, c.replies) << c.name;
+    }
+}
+
+TEST(KeyDecoder, AltWithAnyKeyIsOneKeyFromATerminal) {
+    // Scripted, ESC is a key of its own before anything but a letter; from
+    // a terminal, whatever came with the ESC was typed with Alt.
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::vector<Key> keys;
+    } cases[] = {
+        {"Alt with a letter or a digit", "\x1bx\x1b" "5", {sp(KeyKind::Alt, 'x'), sp(KeyKind::Alt, '5')}},
+        {"Alt with Enter", "\x1b\r", {other}},
+        {"Alt with an arrow that sends ESC first", "\x1b\x1b[D", {other}},
+        {"Alt with Esc", "\x1b\x1b", {other}},
+        {"Alt with a character of the code page", "\x1b\xC3\xA9" "a", {other, ch('a')}},
+        {"the ESC of a sequence is no Alt", "\x1b[A\x1bOD", {sp(KeyKind::Up), sp(KeyKind::Left)}},
+        {"a lone Esc", "\x1b", {ch(27)}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(decodeLive(c.bytes).keys, c.keys) << c.name;
+}
+
+TEST(KeyDecoder, TheTablesStringsComeFirst) {
+    const KeyTable table = {
+        {"\x1b" "A", sp(KeyKind::Up)},                // a VT52 arrow, not Alt+A
+        {"\x1b[1;5D", sp(KeyKind::CtrlLeft)},
+        {"\x1b[11~", sp(KeyKind::Function, 5)},       // another meaning than xterm's F1
+        {"\x7F", ch('x')},                            // no ESC: not looked up
+    };
+    EXPECT_EQ(decodeLive("\x1b" "A\x1b" "B\x1b[1;5D\x1b[11~\x7F", table).keys,
+              (std::vector<Key>{sp(KeyKind::Up), sp(KeyKind::Alt, 'B'), sp(KeyKind::CtrlLeft), sp(KeyKind::Function, 5), ch(8)}));
+}
+
+// The bytes of a sequence that never ends: ESC [, then `count` semicolons,
+// then the final byte and a key, made as they are read.
+class EndlessParameters final : public ByteSource {
+public:
+    explicit EndlessParameters(std::size_t count) : count_(count) {}
+    int peek() override {
+        if (at_ < 2) return "\x1b["[at_];
+        if (at_ < 2 + count_) return ';';
+        const std::size_t tail = at_ - 2 - count_;
+        return tail < 2 ? "Hx"[tail] : -1;
+    }
+    void advance() override { ++at_; }
+
+private:
+    std::size_t count_;
+    std::size_t at_ = 0;
+};
+
+TEST(KeyDecoder, AnEndlessParameterStringIsOneRefusedKey) {
+    // 64 bytes of parameters are taken; more are one refused key, however
+    // many, and the key after it comes through.
+    for (std::size_t count : {std::size_t{63}, std::size_t{64}, std::size_t{65}, std::size_t{5'000'000}}) {
+        for (bool scripted : {true, false}) {
+            RecordedReplies sink;
+            KeyDecoder decoder = scripted ? KeyDecoder(true) : KeyDecoder(KeyTable{}, sink);
+            EndlessParameters in(count);
+            std::vector<Key> keys;
+            for (Key key = decoder.next(in); key.kind != KeyKind::EndOfInput; key = decoder.next(in)) keys.push_back(key);
+            // ESC [ ; ... H is Home while it fits: the parameters are empty.
+            const Key first = count <= 64 ? sp(KeyKind::Home) : other;
+            EXPECT_EQ(keys, (std::vector<Key>{first, ch('x')})) << count << (scripted ? " scripted" : " live");
+        }
+    }
+}
+
 TEST(KeyDecoder, UnicodeOutsideTheCodePageIsRefused) {
     EXPECT_EQ(keyForUnicode(U'é'), ch(0x82));
     EXPECT_EQ(keyForUnicode(U'⌂'), ch(0x7F));

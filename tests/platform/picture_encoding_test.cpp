@@ -57,8 +57,27 @@ TEST(PictureEncoding, FitPictureSizeKeepsThePixelAspect) {
         {16, 8, {266, 200}},
         {12, 6, {200, 150}},   // 960x150: still the height
         {4, 32, {320, 240}},   // 320x800: the width limits
+        // At most 2560x1920, whatever the cells.
+        {30, 80, {2400, 1800}},        // 2400x2000: below the cap
+        {40, 80, {2560, 1920}},        // 3200x2000: the cap, not 2666x2000
+        {65535, 65535, {2560, 1920}},
     };
     for (const auto& c : cases) EXPECT_EQ(fitPictureSize(c.cellWidth, c.cellHeight), c.size) << c.cellWidth << "x" << c.cellHeight;
+}
+
+TEST(PictureEncoding, FitPictureSizeTakesTheWholeWindow) {
+    const struct {
+        int columns, rows;
+        PictureSize size;
+    } cases[] = {
+        {80, 25, {533, 400}},     // the text screen's own area
+        {200, 60, {1280, 960}},   // 1600x960 pixels: the height limits
+        {160, 50, {1066, 800}},
+        {300, 40, {853, 640}},    // wide and low
+        {80, 100, {640, 480}},    // narrow and tall: the width limits
+        {400, 150, {2560, 1920}}, // 3200x2400: the cap
+    };
+    for (const auto& c : cases) EXPECT_EQ(fitPictureSize(8, 16, c.columns, c.rows), c.size) << c.columns << "x" << c.rows;
 }
 
 TEST(PictureEncoding, SixelDecodesBackToTheScaledPicture) {
@@ -80,10 +99,14 @@ TEST(PictureEncoding, SixelDecodesBackToTheScaledPicture) {
         ASSERT_EQ(height, size.height);
         // Sixel gives colours in whole percent, so 0x55 comes back as 0x54: the
         // colour numbers must survive exactly, the colours within a percent.
-        ASSERT_GE(colours, 4);
+        // (The decoder counts the registers the image paints with; black is
+        // defined but left to the background fill.)
+        ASSERT_GE(colours, 3);
         for (int c = 0; c < 4; ++c) {
             for (int k = 0; k < 3; ++k) EXPECT_NEAR(palette[3 * c + k], pictureColours[c][k], 2) << c;
         }
+        // A pixel no sixel paints (255 here) shows the fill: black, colour 0.
+        std::replace(pixels, pixels + width * height, 255, 0);
         const std::vector<std::uint8_t> want = scalePicture(picture, size.width, size.height);
         EXPECT_TRUE(std::equal(want.begin(), want.end(), pixels)) << size.width << "x" << size.height;
         sixel_allocator_free(allocator, pixels);

@@ -2,11 +2,14 @@
 // terminal: keys as a terminal sends them, screens written as text.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -17,15 +20,30 @@ struct FinishedRun {
     std::string output;
 };
 
-FinishedRun runWithKeys(const std::string& keys) {
+// The largest resident size of the runs so far, in kilobytes.
+long childrenPeakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_maxrss;
+}
+
+// before: a shell command whose output comes in front of the keys.
+FinishedRun runWithKeys(const std::string& keys, const std::string& before = "") {
     const std::string dir = ::testing::TempDir();
-    const std::string in = dir + "/plain_host_keys", out = dir + "/plain_host_screens";
+    // Named for the process: the tests run side by side.
+    const std::string run = std::to_string(::getpid());
+    const std::string in = dir + "/plain_host_keys." + run, out = dir + "/plain_host_screens." + run;
     std::ofstream(in, std::ios::binary) << keys;
-    const std::string command = std::string("'") + MERIDIANA_BINARY + "' < '" + in + "' > '" + out + "'";
+    const std::string keysFile = "'" + in + "'";
+    const std::string input = before.empty() ? "< " + keysFile : "";
+    const std::string command = (before.empty() ? "" : "{ " + before + "; cat " + keysFile + "; } | ") + "'" +
+                                MERIDIANA_BINARY + "' " + input + " > '" + out + "'";
     const int status = std::system(command.c_str());
     std::ifstream screens(out, std::ios::binary);
     std::stringstream text;
     text << screens.rdbuf();
+    std::remove(in.c_str());
+    std::remove(out.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
 }
 
@@ -84,6 +102,43 @@ TEST(PlainHost, ScriptedRunWritesEachAwaitedScreenAndTheLast) {
     const FinishedRun run = runWithKeys(keys);
     EXPECT_EQ(run.output, entryScreen + "\f\n" + stoppedResults + "\f\n");
     EXPECT_EQ(run.exitStatus, 1);
+}
+
+TEST(PlainHost, AnOutputThatFailsEndsTheRunWithStatus74AndSaysSo) {
+    const std::string dir = ::testing::TempDir();
+    const std::string in = dir + "/plain_host_failing_keys", err = dir + "/plain_host_failing_errors";
+    std::ofstream(in, std::ios::binary) << "45\n12.5\n90\n10\n1\nn  ";
+    const struct {
+        const char* output;
+        const char* reason;
+    } cases[] = {
+        {"> /dev/full", "No space left on device"},
+        {">&-", "Bad file descriptor"},  // standard output closed
+    };
+    for (const auto& c : cases) {
+        const std::string command = std::string("'") + MERIDIANA_BINARY + "' < '" + in + "' " + c.output + " 2> '" + err + "'";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 74) << c.output;
+        std::ifstream errors(err);
+        std::string message;
+        std::getline(errors, message);
+        EXPECT_EQ(message, std::string("meridiana: impossibile scrivere gli schermi: ") + c.reason) << c.output;
+    }
+}
+
+TEST(PlainHost, AnEndlessEscapeSequenceIsOneKeyInBoundedMemory) {
+    // 20 MB of parameters in front of the answers: one refused key, which
+    // changes no screen, and memory for a few of its bytes only.
+    const std::string keys = "45\n12\n90\n10\n1\nn";
+    const FinishedRun plain = runWithKeys(keys);
+    // Made by the shell, so that no copy of it stands in this process, whose
+    // size a child's peak takes in from the fork.
+    const FinishedRun flooded = runWithKeys("H" + keys, "printf '\\033['; head -c 20000000 /dev/zero | tr '\\0' ';'");
+    EXPECT_EQ(flooded.output, plain.output);
+    EXPECT_EQ(flooded.exitStatus, plain.exitStatus);
+    // Far below the input's own size (the program, sanitizers included, needs
+    // some 16 MB).
+    EXPECT_LT(childrenPeakKilobytes(), 64 * 1024);
 }
 
 }  // namespace

@@ -28,6 +28,43 @@ TEST(TerminalProbe, ReadsTheReplies) {
     }
 }
 
+TEST(TerminalProbe, BelievesOnlyCellsFrom4x8To64x128) {
+    struct Case {
+        std::string_view reply;  // CSI 6 ; height ; width t
+        int cellWidth, cellHeight;
+    };
+    const Case cases[] = {
+        {"\x1b[6;8;4t", 4, 8},          // the smallest believed
+        {"\x1b[6;128;64t", 64, 128},    // the largest
+        {"\x1b[6;16;3t", 8, 16},        // too narrow
+        {"\x1b[6;7;8t", 8, 16},         // too low
+        {"\x1b[6;20;65t", 8, 16},       // too wide
+        {"\x1b[6;129;10t", 8, 16},      // too high
+        {"\x1b[6;999999;999999t", 8, 16},
+        {"\x1b[6;0;0t", 8, 16},
+        {"\x1b[6;20;10;5t", 8, 16},     // not the reply's form
+    };
+    for (const Case& c : cases) {
+        const TerminalTraits traits = parseProbeReplies(c.reply);
+        EXPECT_EQ(traits.cellWidth, c.cellWidth) << c.reply.substr(1);
+        EXPECT_EQ(traits.cellHeight, c.cellHeight) << c.reply.substr(1);
+    }
+}
+
+TEST(TerminalProbe, KeepsTheRepliesTheDecoderHandsOver) {
+    // No replies asked for: nothing awaited, and the cell of a pipe's window
+    // (none) leaves the replies' own.
+    TerminalProbe probe;
+    EXPECT_FALSE(probe.awaitingAttributes());
+    probe.reply("\x1b_Gi=31;OK\x1b\\");
+    probe.reply("\x1b[6;20;10t");
+    probe.reply("\x1b[?62;4c");
+    const TerminalTraits traits = probe.traits(-1);
+    EXPECT_EQ(traits.protocol, PixelProtocol::Kitty);
+    EXPECT_EQ(traits.cellWidth, 10);
+    EXPECT_EQ(traits.cellHeight, 20);
+}
+
 TEST(TerminalProbe, NoPixelsThroughMultiplexersOrOnTheLinuxConsole) {
     EXPECT_TRUE(pixelGraphicsConceivable("xterm-256color", nullptr));
     EXPECT_TRUE(pixelGraphicsConceivable("xterm-256color", ""));

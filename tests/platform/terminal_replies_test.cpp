@@ -1,0 +1,149 @@
+// The real program on a pseudo-terminal that answers the probe late, with
+// absurd numbers, or never: the answers never reach an entry as keys, the
+// picture takes what they say within sane bounds, and the run goes on. Each
+// reply is written after what the program shows asks for it (a handshake),
+// never after a pause.
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <string>
+#include <string_view>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const std::string kittyYes = "\x1b_Gi=31;OK\x1b\\";
+const std::string noSixel = "\x1b[?62;22c";
+const std::string sixel = "\x1b[?62;4;22c";
+const std::string braille = "\xE2\xA3\x80";  // U+28C0, in every dial's frame
+
+// The program in an 80x25 terminal whose window size reports the pixels given.
+class AnsweringTerminal {
+public:
+    AnsweringTerminal(unsigned short xPixels, unsigned short yPixels) {
+        winsize size{};
+        size.ws_row = 25;
+        size.ws_col = 80;
+        size.ws_xpixel = xPixels;
+        size.ws_ypixel = yPixels;
+        child_ = ::forkpty(&master_, nullptr, nullptr, &size);
+        if (child_ == 0) {
+            // No TMUX and an xterm: a terminal worth asking about pixels.
+            char* const environment[] = {const_cast<char*>("TERM=xterm-256color"), nullptr};
+            ::execle(MERIDIANA_BINARY, MERIDIANA_BINARY, static_cast<char*>(nullptr), environment);
+            ::_exit(127);
+        }
+    }
+    ~AnsweringTerminal() {
+        if (child_ > 0 && !ended_) {
+            ::kill(child_, SIGKILL);
+            ::waitpid(child_, nullptr, 0);
+        }
+        if (master_ >= 0) ::close(master_);
+    }
+    AnsweringTerminal(const AnsweringTerminal&) = delete;
+    AnsweringTerminal& operator=(const AnsweringTerminal&) = delete;
+
+    // Reads until the program has written text; false if it never does.
+    bool shows(std::string_view text) {
+        while (seen_.find(text) == std::string::npos) {
+            pollfd in{master_, POLLIN, 0};
+            if (::poll(&in, 1, 10000) <= 0) return false;  // a bound, not a timing
+            char chunk[4096];
+            const ssize_t n = ::read(master_, chunk, sizeof chunk);
+            if (n <= 0) return false;
+            seen_.append(chunk, static_cast<std::size_t>(n));
+        }
+        return true;
+    }
+    void type(std::string_view bytes) const { ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
+    const std::string& output() const { return seen_; }
+
+    int exitStatus() {
+        int status = 0;
+        if (::waitpid(child_, &status, 0) != child_) return -1;
+        ended_ = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // The five answers, up to the plot question.
+    bool toThePlotQuestion() {
+        type("45\r12\r90\r10\r1\r");
+        return shows("II calcolatore e dotato di scheda grafica (s/n)");
+    }
+    // The plot asked for, and the header of its kitty picture of the given
+    // size in pixels written.
+    bool showsKittyPicture(int width, int height) {
+        if (!toThePlotQuestion()) return false;
+        type("s");
+        return shows("\x1b_Ga=T,f=24,o=z,s=" + std::to_string(width) + ",v=" + std::to_string(height) + ",");
+    }
+    // From the dial through the two screens after it to the end.
+    int throughTheEnd() {
+        type("x");
+        if (!shows("continuare")) return -1;
+        type("x");
+        if (!shows("fine *")) return -1;
+        type("x");
+        return exitStatus();
+    }
+
+private:
+    pid_t child_ = -1;
+    int master_ = -1;
+    bool ended_ = false;
+    std::string seen_;
+};
+
+TEST(TerminalReplies, LateAnswersNeverReachTheEntry) {
+    AnsweringTerminal terminal(0, 0);  // no pixels in the window size
+    ASSERT_TRUE(terminal.shows("LATITUDINE (x) ="));
+    // The answers arrive while the first entry waits for its keys: kitty,
+    // cells of 10x20 pixels, the device attributes.
+    terminal.type(kittyYes + "\x1b[6;20;10t" + noSixel);
+    // 800x500 pixels of cells: the height limits, 500 * 4/3 = 666 across.
+    ASSERT_TRUE(terminal.showsKittyPicture(666, 500));
+    EXPECT_EQ(terminal.output().find("Ricominciare da capo"), std::string::npos);
+    EXPECT_EQ(terminal.output().find("OK45"), std::string::npos);
+    EXPECT_EQ(terminal.throughTheEnd(), 0);
+}
+
+TEST(TerminalReplies, AbsurdCellSizesFallBackTo8x16) {
+    // 65535 pixels over 80 columns, and a reply of 999999-pixel cells.
+    AnsweringTerminal terminal(65535, 65535);
+    ASSERT_TRUE(terminal.shows("\x1b[c"));
+    terminal.type(kittyYes + "\x1b[6;999999;999999t" + noSixel);
+    ASSERT_TRUE(terminal.shows("LATITUDINE (x) ="));
+    // 640x400 pixels of 8x16 cells: 533x400.
+    ASSERT_TRUE(terminal.showsKittyPicture(533, 400));
+    EXPECT_EQ(terminal.throughTheEnd(), 0);
+}
+
+TEST(TerminalReplies, AttributesAwaitedWhenThePictureIsFirstShown) {
+    // Nothing answered at the start; the device attributes come right after
+    // the key that asks for the picture, with a key typed ahead behind them.
+    AnsweringTerminal terminal(640, 400);
+    ASSERT_TRUE(terminal.shows("LATITUDINE (x) ="));
+    ASSERT_TRUE(terminal.toThePlotQuestion());
+    terminal.type("s" + sixel + "x");
+    ASSERT_TRUE(terminal.shows("\x1bP"));  // the sixel string
+    ASSERT_TRUE(terminal.shows("continuare"));
+    terminal.type("x");
+    ASSERT_TRUE(terminal.shows("fine *"));
+    terminal.type("x");
+    EXPECT_EQ(terminal.exitStatus(), 0);
+}
+
+TEST(TerminalReplies, NoAnswerAtAllGivesTheBrailleDial) {
+    AnsweringTerminal terminal(640, 400);
+    ASSERT_TRUE(terminal.shows("LATITUDINE (x) ="));
+    ASSERT_TRUE(terminal.toThePlotQuestion());
+    terminal.type("s");
+    ASSERT_TRUE(terminal.shows(braille));
+    EXPECT_EQ(terminal.throughTheEnd(), 0);
+}
+
+}  // namespace
