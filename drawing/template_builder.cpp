@@ -83,31 +83,37 @@ void addSubstyle(Drawing& d, const DialAngles& angles) {
     for (Piece& piece : clipToArea(line, a)) d.lines.push_back({LineKind::Substyle, "substyle-line", true, std::move(piece)});
 }
 
+// Where a label of an hour line goes: a height beyond this end, along the
+// line's last segment.
+WallPoint beyondEnd(const WallPoint& end, const WallPoint& before, double h) {
+    const double dx = end.x - before.x, dy = end.y - before.y;
+    const double length = std::hypot(dx, dy);
+    return length > 0 ? WallPoint{end.x + dx / length * h, end.y + dy / length * h} : end;
+}
+
 // The label of an hour line beyond the end of its drawn part farthest from
-// the gnomon's foot.
+// the gnomon's foot, or, where that would overlap a label placed before (the
+// foot's own, near which a short line may end), beyond the nearest end.
 void labelHourLine(Drawing& d, std::size_t firstPiece, const std::string& text) {
-    const WallPoint* end = nullptr;
-    const WallPoint* before = nullptr;
-    double farthest = -1;
+    using End = std::pair<const WallPoint*, const WallPoint*>;  // the end, the point before it
+    End farthest{nullptr, nullptr}, nearest{nullptr, nullptr};
+    double farthestR = -1, nearestR = INFINITY;
     for (std::size_t i = firstPiece; i < d.lines.size(); ++i) {
         const auto& p = d.lines[i].points;
-        const std::pair<const WallPoint*, const WallPoint*> ends[2] = {{&p.front(), &p[1]}, {&p.back(), &p[p.size() - 2]}};
-        for (const auto& [e, b] : ends) {
-            const double r = std::hypot(e->x, e->y);
-            if (r > farthest) {
-                farthest = r;
-                end = e;
-                before = b;
-            }
+        for (const End& e : {End{&p.front(), &p[1]}, End{&p.back(), &p[p.size() - 2]}}) {
+            const double r = std::hypot(e.first->x, e.first->y);
+            if (r > farthestR) farthestR = r, farthest = e;
+            if (r < nearestR) nearestR = r, nearest = e;
         }
     }
-    if (!end) return;
+    if (!farthest.first) return;
     const double h = labelHeight(d.area);
-    const double dx = end->x - before->x, dy = end->y - before->y;
-    const double length = std::hypot(dx, dy);
-    WallPoint at = *end;
-    if (length > 0) at = {end->x + dx / length * h, end->y + dy / length * h};
-    d.labels.push_back({LabelKind::Hour, keptInside(at, d.area, h, text), text, h});
+    WallPoint at = keptInside(beyondEnd(*farthest.first, *farthest.second, h), d.area, h, text);
+    if (overlapsALabel(d.labels, at, h, text)) {
+        const WallPoint other = keptInside(beyondEnd(*nearest.first, *nearest.second, h), d.area, h, text);
+        if (!overlapsALabel(d.labels, other, h, text)) at = other;
+    }
+    d.labels.push_back({LabelKind::Hour, at, text, h});
 }
 
 std::string hourText(float clockTime) {

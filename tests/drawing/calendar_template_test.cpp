@@ -185,29 +185,38 @@ TEST(CalendarTemplate, TheNoonLineOnItsZonesMeridianIsWhereTheSunCastsIt) {
     }
 }
 
+// Labels as boxes of about 0.6 of their height per letter: none overlaps one
+// placed before it.
+void expectLabelsApart(const Drawing& d) {
+    for (std::size_t i = 0; i < d.labels.size(); ++i) {
+        const Label& a = d.labels[i];
+        for (std::size_t j = 0; j < i; ++j) {
+            const Label& b = d.labels[j];
+            const double apartX =
+                0.3 * (a.heightCm * static_cast<double>(a.text.size()) + b.heightCm * static_cast<double>(b.text.size()));
+            const bool overlap =
+                std::fabs(a.at.x - b.at.x) < apartX && std::fabs(a.at.y - b.at.y) < (a.heightCm + b.heightCm) / 2;
+            EXPECT_FALSE(overlap) << a.text << " on " << b.text;
+        }
+    }
+}
+
 TEST(CalendarTemplate, TheDateLabelsOfNearDeclinationsDoNotOverlap) {
     // The first of January and of December, or Capricorn and the pair next to
-    // it, have curves a few millimetres apart near the foot: their labels are
-    // boxes of about 0.6 of their height per letter, which must stay apart
-    // from each other and from every label before them.
+    // it, have curves a few millimetres apart near the foot: their labels
+    // must stay apart from each other and from every label before them.
     for (const DateLineSet set : {DateLineSet::Months, DateLineSet::Signs, DateLineSet::Solstices}) {
         for (const Site& site : sites) {
             SCOPED_TRACE(site.wallAzimuth);
-            const Drawing d = templateOf(site, false, set);
-            for (std::size_t i = 0; i < d.labels.size(); ++i) {
-                const Label& a = d.labels[i];
-                if (a.kind != LabelKind::Date) continue;
-                for (std::size_t j = 0; j < i; ++j) {
-                    const Label& b = d.labels[j];
-                    const double apartX = 0.3 * (a.heightCm * static_cast<double>(a.text.size()) +
-                                                 b.heightCm * static_cast<double>(b.text.size()));
-                    const bool overlap = std::fabs(a.at.x - b.at.x) < apartX &&
-                                         std::fabs(a.at.y - b.at.y) < (a.heightCm + b.heightCm) / 2;
-                    EXPECT_FALSE(overlap) << a.text << " on " << b.text;
-                }
-            }
+            expectLabelsApart(templateOf(site, false, set));
         }
     }
+}
+
+TEST(CalendarTemplate, AnHourLabelNearTheFootLeavesTheFootsLabelClear) {
+    // At 66° North a wall facing North-North-East has its evening analemmas
+    // end next to the gnomon's foot.
+    expectLabelsApart(templateOf({66, 0, 200, 10, 0}, true, DateLineSet::Signs));
 }
 
 TEST(CalendarTemplate, TheSignsDeclinationsAreTheEclipticsAndTheMonthsAreNamedInItalian) {
