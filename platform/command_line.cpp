@@ -110,7 +110,9 @@ int runCommandLine(int argc, char** argv) {
     const CommandReading reading = readCommand(given);
     if (!reading.request) return usageError(reading.error);
     CommandRequest request = *reading.request;
-    if (!request.year) request.year = currentYear();
+    // Only a job and the files take the year: the screens alone read no time zone.
+    const bool screensOnly = request.action == CommandAction::Interactive && !request.wantsFiles();
+    if (!request.year && !screensOnly) request.year = currentYear();
     switch (request.action) {
         case CommandAction::Help: return writeAll(STDOUT_FILENO, helpText()) ? 0 : 1;
         case CommandAction::Version: return writeAll(STDOUT_FILENO, versionText()) ? 0 : 1;
