@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/setup.sh tmux clang libclang-rt-14-dev libbenchmark-dev poppler-utils libsixel-bin \
-  groff-base man-db mandoc dpkg-dev lintian
+  groff-base man-db mandoc dpkg-dev lintian python3 python3-mpmath
 jobs=$(nproc)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMERIDIANA_BENCH=ON >/dev/null
@@ -23,9 +23,18 @@ bash tests/install/deb_package.sh build-release
 
 CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMERIDIANA_FUZZ=ON >/dev/null
 cmake --build build-fuzz -j"$jobs"
+# Each fuzzer starts from its committed seeds and dictionary (tests/fuzz);
+# what it finds goes to a corpus of its own in the build folder.
 for fuzzer in build-fuzz/*_fuzz; do
   [ -x "$fuzzer" ] || continue
-  echo "fuzzing $(basename "$fuzzer")"
-  "$fuzzer" -max_total_time="${FUZZ_SECONDS:-20}" -print_final_stats=0 2>&1 | tail -n 2
+  name=$(basename "$fuzzer")
+  if [ ! -s "tests/fuzz/$name.dict" ] || [ ! -d "tests/fuzz/corpus/$name" ]; then
+    echo "$name has no dictionary (tests/fuzz/$name.dict) or no seeds (tests/fuzz/corpus/$name/)" >&2
+    exit 1
+  fi
+  echo "fuzzing $name"
+  mkdir -p "build-fuzz/corpus/$name"
+  "$fuzzer" -max_total_time="${FUZZ_SECONDS:-20}" -print_final_stats=0 -dict="tests/fuzz/$name.dict" \
+    "build-fuzz/corpus/$name" "tests/fuzz/corpus/$name" 2>&1 | tail -n 2
 done
 echo "all tests passed"

@@ -3,9 +3,13 @@
 
 namespace meridiana {
 
-void titleLine(TextScreen& screen, const ProgramState& state) {
+namespace {
+constexpr std::string_view titleText = "        OROLOGIO SOLARE VERTICALE DECLINANTE";
+}  // namespace
+
+void titleLine(TextScreen& screen) {
     screen.spaces(14);
-    screen.printText(state.titleText, false);
+    screen.printText(titleText, false);
 }
 
 void entryScreen(Console& console, ProgramState& state) {
@@ -13,8 +17,7 @@ void entryScreen(Console& console, ProgramState& state) {
     DialState& s = state.dial;
     screen.clearScreen();
     screen.hideKeyLabels();
-    state.titleText = "        OROLOGIO SOLARE VERTICALE DECLINANTE";
-    titleLine(screen, state);
+    titleLine(screen);
     screen.locate(3, 22);
     screen.printText("  IMMISSIONE DEI DATI ", false);
     screen.newLine();
@@ -28,6 +31,7 @@ void entryScreen(Console& console, ProgramState& state) {
     s.longitude = inputNumber(console, "LONGITUDINE (x) = ", false);
     screen.newLine();
     screen.printText("NOTA : L'azimut della parete e' l'angolo (misurato in senso orario)", false);
+    // "de  Nord e  a base", each with a letter missing: verbatim.
     screen.printText("       compreso tra la direzione de  Nord e  a base della parete ", false);
     screen.printText("       stessa.", false);
     screen.newLine();
@@ -36,7 +40,7 @@ void entryScreen(Console& console, ProgramState& state) {
     s.gnomonLength = inputNumber(console, " LUNGHEZZA dello GNOMONE PERPENDICOLARE (cm) = ", false);
     screen.newLine();
     screen.spaces(7);
-    s.timeZone = inputNumber(console, "FUSO ORARIO (per L'Italia il valore e' 1 ) = ", false);
+    s.timeZone = inputNumber(console, "FUSO ORARIO (per L'Italia il valore e' 1 ) = ", false);  // "1 )": verbatim
 }
 
 }  // namespace meridiana

@@ -1,5 +1,7 @@
 #include "app/screens.hpp"
 #include "console/number_format.hpp"
+#include "core/fault.hpp"
+#include "core/rounding.hpp"
 #include "geometry/dial_geometry.hpp"
 #include "geometry/numeric.hpp"
 
@@ -7,43 +9,60 @@ namespace meridiana {
 
 namespace {
 
-// A coordinate in centimetres, or "--.--" when it is beyond 999 in magnitude.
+// The places of the table in a fault report.
+constexpr std::uint16_t headingsStep = 1;
+constexpr std::uint16_t rowsStep = 9;  // every hour's row
+constexpr std::uint16_t keyStep = 12;
+
+// The day of seasonIndex k (-1, 0, 1) starts its X column at 23·k + 37; its
+// Y column is dayToYColumn further on; "--.--" is dashOffset to the right of
+// the column it stands for.
+constexpr float dayColumnStep = 23.0f;
+constexpr float equinoxColumn = 37.0f;
+constexpr float dayToYColumn = 9.0f;
+constexpr float dashOffset = 2.0f;
+// Centimetres beyond this in magnitude show as "--.--".
+constexpr float widestCoordinate = 999.0f;
+constexpr int hourColumn = 5;
+constexpr int firstHour = 6, lastHour = 18;
+
+float shiftedColumn(float column, float by) { return single(ext(column) + by); }
+
+// A coordinate in centimetres, or "--.--" when it is too wide for its column.
 void printCoordinate(TextScreen& screen, const ProgramState& state, float tableColumn, float gnomonLengths) {
     const float centimetres = single(ext(gnomonLengths) * state.dial.gnomonLength);
-    if (centimetres > 999.0f || centimetres < -999.0f) {
-        screen.tabTo(toColumn(single(ext(tableColumn) + 2.0f)));
+    if (centimetres > widestCoordinate || centimetres < -widestCoordinate) {
+        screen.tabTo(toInt32(shiftedColumn(tableColumn, dashOffset)));
         screen.printText("--.--", true);
     } else {
-        screen.tabTo(toColumn(tableColumn));
-        printUsing(screen, state.numberFormat, centimetres, true);
+        screen.tabTo(toInt32(tableColumn));
+        printUsing(screen, centimetres, true);
     }
 }
 
 void printBlock(TextScreen& screen, ProgramState& state) {
     DialState& s = state.dial;
     seasonDeclination(s, SeasonNumbering::Table);
-    markPlace(Routine::HourTable, 9);
-    const float tableColumn = single(ext(23.0f) * s.seasonIndex + 37.0f);
-    // The equinox sun in the plane of a wall facing due South: no shadow point.
-    if (s.wallAzimuth == 90.0f && s.seasonIndex == 0.0f && (s.hourAngleDeg == -90.0f || s.hourAngleDeg == 90.0f)) {
-        screen.tabTo(toColumn(tableColumn));
+    const float tableColumn = single(ext(dayColumnStep) * s.seasonIndex + equinoxColumn);
+    if (sunInWallPlane(s)) {
+        screen.tabTo(toInt32(tableColumn));
         screen.printText(s.hourAngleDeg == -90.0f ? " -infin" : " +infin", true);
-        screen.tabTo(toColumn(single(ext(tableColumn) + 9.0f)));
+        screen.tabTo(toInt32(shiftedColumn(tableColumn, dayToYColumn)));
         screen.printText("     0.00", true);
         return;
     }
     ShadowPoint(s);
-    markPlace(Routine::HourTable, 9);
     printCoordinate(screen, state, tableColumn, s.shadowX);
-    printCoordinate(screen, state, single(ext(tableColumn) + 9.0f), s.shadowY);
+    printCoordinate(screen, state, shiftedColumn(tableColumn, dayToYColumn), s.shadowY);
 }
 
-void printHeadings(TextScreen& screen, const ProgramState& state) {
-    titleLine(screen, state);
+void printHeadings(TextScreen& screen) {
+    titleLine(screen);
     screen.locate(3, 27);
     screen.printText(" LINEE ORARIE  ", false);
     screen.newLine();
     screen.tabTo(15);
+    // Lower case here, capitals for the summer solstice: verbatim.
     screen.printText("solstizio inv.       equinozi ", true);
     screen.tabTo(61);
     screen.printText(" SOLSTIZIO EST.", false);
@@ -58,14 +77,15 @@ void printHeadings(TextScreen& screen, const ProgramState& state) {
 void hourTable(Console& console, ProgramState& state) {
     TextScreen& screen = console.screen();
     DialState& s = state.dial;
-    markPlace(Routine::HourTable, 1);
+    RoutinePlace place(Routine::HourTable);
+    place.step(headingsStep);
     screen.clearScreen();
-    printHeadings(screen, state);
-    for (int hour = 6; hour <= 18; ++hour) {
+    printHeadings(screen);
+    place.step(rowsStep);
+    for (int hour = firstHour; hour <= lastHour; ++hour) {
         s.clockTime = static_cast<float>(hour);
         hourAngle(s);
-        markPlace(Routine::HourTable, 9);
-        screen.tabTo(5);
+        screen.tabTo(hourColumn);
         printNumber(screen, s.clockTime, true);
         for (int season = -1; season <= 1; ++season) {
             s.seasonIndex = static_cast<float>(season);
@@ -76,8 +96,8 @@ void hourTable(Console& console, ProgramState& state) {
     screen.newLine();
     screen.spaces(7);
     screen.printText("* fine *", false);
-    markPlace(Routine::HourTable, 12);
-    state.keyAnswer = console.readKey();
+    place.step(keyStep);
+    console.readKey();
 }
 
 }  // namespace meridiana

@@ -1,10 +1,16 @@
 #include "app/screens.hpp"
 #include "console/number_format.hpp"
+#include "core/fault.hpp"
 #include "geometry/dial_geometry.hpp"
 
 namespace meridiana {
 
 namespace {
+
+// The places of the screen in a fault report.
+constexpr std::uint16_t dataStep = 1;
+constexpr std::uint16_t resultsStep = 12;
+constexpr std::uint16_t keyStep = 22;
 
 // Seven blanks, a label, then a number in the free form.
 void dataRow(TextScreen& screen, std::string_view label, float value) {
@@ -25,15 +31,14 @@ void printData(TextScreen& screen, const ProgramState& state) {
     screen.printText("LONGITUDINE (X) = ", true);
     printNumber(screen, s.longitude, false);
     screen.newLine();
-    dataRow(screen, "AZIMUT delIa PARETE (X) = ", s.wallAzimuth);
+    dataRow(screen, "AZIMUT delIa PARETE (X) = ", s.wallAzimuth);  // "delIa" with a capital I: verbatim
     screen.newLine();
-    dataRow(screen, "LUNGHEZZA dello GNOMONE PERPENDICOLARE   cm", s.gnomonLength);
+    dataRow(screen, "LUNGHEZZA dello GNOMONE PERPENDICOLARE   cm", s.gnomonLength);  // three blanks, no "=": verbatim
     screen.newLine();
 }
 
 void printResults(TextScreen& screen, const ProgramState& state) {
     const DialState& s = state.dial;
-    const std::string& picture = state.numberFormat;
     screen.spaces(7);
     screen.printText("  RISULTATI   ", false);
     screen.newLine();
@@ -43,35 +48,36 @@ void printResults(TextScreen& screen, const ProgramState& state) {
     screen.newLine();
     screen.spaces(7);
     screen.printText("GNOMONE OBLIQUO: lunghezza = cm ", true);
-    printUsing(screen, picture, s.obliqueGnomonLength, false);
+    printUsing(screen, s.obliqueGnomonLength, false);
     screen.spaces(24);
     screen.printText("inclinazione (x) = ", true);
-    printUsing(screen, picture, obliqueGnomonInclination(s), false);
+    printUsing(screen, obliqueGnomonInclination(s), false);
     screen.newLine();
     screen.spaces(7);
     screen.printText("PUNTO RADIALE : X = cm", true);
-    printUsing(screen, picture, s.radialX, true);
+    printUsing(screen, s.radialX, true);
     screen.spaces(7);
     screen.printText("Y = cm", true);
-    printUsing(screen, picture, s.radialY, false);
+    printUsing(screen, s.radialY, false);
     screen.newLine();
     screen.spaces(7);
-    screen.printText("* premere un tasto per continuare a", false);
+    screen.printText("* premere un tasto per continuare a", false);  // ends on "a": verbatim
 }
 
 }  // namespace
 
 void resultsScreen(Console& console, ProgramState& state) {
     TextScreen& screen = console.screen();
-    markPlace(Routine::ResultsScreen, 1);
+    RoutinePlace place(Routine::ResultsScreen);
+    place.step(dataStep);
     screen.clearScreen();
-    titleLine(screen, state);
+    titleLine(screen);
     printData(screen, state);
     dialResults(state.dial);
-    markPlace(Routine::ResultsScreen, 12);
+    place.step(resultsStep);
     printResults(screen, state);
-    markPlace(Routine::ResultsScreen, 22);
-    state.keyAnswer = console.readKey();
+    place.step(keyStep);
+    console.readKey();
 }
 
 }  // namespace meridiana

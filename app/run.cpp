@@ -6,30 +6,34 @@
 #include "app/program_state.hpp"
 #include "app/screens.hpp"
 #include "console/error_stop.hpp"
+#include "core/fault.hpp"
 #include "geometry/dial_geometry.hpp"
 
 namespace meridiana {
 
 namespace {
 
+// The places of the main routine in a fault report.
+constexpr std::uint16_t entryStep = 1;
+constexpr std::uint16_t plotQuestionStep = 20;
+constexpr std::uint16_t endStep = 27;
+
 // The main routine: one straight pass through the screens.
 void mainSequence(Console& console, ProgramState& state) {
-    markPlace(Routine::Startup, 1);
+    RoutinePlace place(Routine::Startup);
+    place.step(entryStep);
     entryScreen(console, state);
     deriveAngles(state.dial);
-    markPlace(Routine::Startup, 20);
-    state.numberFormat = "####.##";
+    place.step(plotQuestionStep);
     TextScreen& screen = console.screen();
     screen.newLine();
+    // "II" with two capital i: verbatim.
     screen.printText("II calcolatore e dotato di scheda grafica (s/n)", false);
-    state.keyAnswer = console.readKey();
-    // Only the lower-case n skips the picture.
-    if (state.keyAnswer != "n") {
-        state.keyAnswer = dialPlot(console, state.dial, state.raster, state.plot);
-    }
+    // Only the lower-case n skips the picture; the key that closes it means nothing.
+    if (console.readKey() != "n") dialPlot(console, state.dial, state.raster, state.plot);
     resultsScreen(console, state);
     hourTable(console, state);
-    markPlace(Routine::Startup, 27);
+    place.step(endStep);
     screen.clearScreen();
 }
 

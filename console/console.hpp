@@ -28,7 +28,6 @@ public:
     // leaving, the text screen returns cleared.
     void showGraphics(GraphicsSurface* surface);
     bool graphicsShown() const { return graphics_ != nullptr; }
-    GraphicsSurface* graphics() { return graphics_; }
 
     // Writing on whatever screen is shown, for the error report.
     void reportChar(std::uint8_t ch);

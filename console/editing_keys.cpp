@@ -4,39 +4,41 @@ namespace meridiana {
 
 namespace {
 
+constexpr std::uint8_t firstPrintableCode = ' ';
+
 // Control characters: the editing keys' control-key equivalents, the break,
 // the bell for the arrows up and down and for Ctrl+G and Ctrl+L; the rest
 // (Ctrl+A, D, O, P, Q, S, V to Z) are stored like any character.
 EditAction controlAction(std::uint8_t code) {
     switch (code) {
-    case 13: return EditAction::Enter;
-    case 8: return EditAction::Backspace;
-    case 9: return EditAction::Tab;
-    case 27:
-    case 21: return EditAction::Clear;
-    case 29: return EditAction::Left;
-    case 28: return EditAction::Right;
-    case 11: return EditAction::Home;
-    case 14: return EditAction::End;
-    case 2: return EditAction::WordLeft;
-    case 6: return EditAction::WordRight;
-    case 5: return EditAction::DeleteToEnd;
-    case 18: return EditAction::Insert;
-    case 20: return EditAction::KeyLabels;
-    case 10: return EditAction::Nothing;
-    case 3: return EditAction::Break;
-    case 1:
-    case 4:
-    case 15:
-    case 16:
-    case 17:
-    case 19:
-    case 22:
-    case 23:
-    case 24:
-    case 25:
-    case 26: return EditAction::Type;
-    default: return EditAction::Refuse;  // 0, 7, 12, 30, 31
+    case enterCode: return EditAction::Enter;
+    case backspaceCode: return EditAction::Backspace;
+    case tabCode: return EditAction::Tab;
+    case escCode:
+    case ctrlCode('U'): return EditAction::Clear;
+    case ctrlCode(']'): return EditAction::Left;
+    case ctrlCode('\\'): return EditAction::Right;
+    case ctrlCode('K'): return EditAction::Home;
+    case ctrlCode('N'): return EditAction::End;
+    case ctrlCode('B'): return EditAction::WordLeft;
+    case ctrlCode('F'): return EditAction::WordRight;
+    case ctrlCode('E'): return EditAction::DeleteToEnd;
+    case ctrlCode('R'): return EditAction::Insert;
+    case ctrlCode('T'): return EditAction::KeyLabels;
+    case ctrlCode('J'): return EditAction::Nothing;
+    case ctrlCode('C'): return EditAction::Break;
+    case ctrlCode('A'):
+    case ctrlCode('D'):
+    case ctrlCode('O'):
+    case ctrlCode('P'):
+    case ctrlCode('Q'):
+    case ctrlCode('S'):
+    case ctrlCode('V'):
+    case ctrlCode('W'):
+    case ctrlCode('X'):
+    case ctrlCode('Y'):
+    case ctrlCode('Z'): return EditAction::Type;
+    default: return EditAction::Refuse;  // Ctrl+@, Ctrl+G, Ctrl+L, Ctrl+^, Ctrl+_
     }
 }
 
@@ -44,7 +46,7 @@ EditAction controlAction(std::uint8_t code) {
 
 EditAction editAction(Key key) {
     switch (key.kind) {
-    case KeyKind::Character: return key.code >= 32 ? EditAction::Type : controlAction(key.code);
+    case KeyKind::Character: return key.code >= firstPrintableCode ? EditAction::Type : controlAction(key.code);
     case KeyKind::Left: return EditAction::Left;
     case KeyKind::Right: return EditAction::Right;
     case KeyKind::Home: return EditAction::Home;

@@ -64,8 +64,7 @@ std::string formatFree(float value) {
     return (d.negative ? "-" : " ") + (plain ? plainNotation(d.digits, k) : exponentNotation(d.digits, k));
 }
 
-// The layout is that of "####.##", the one picture the program uses.
-std::string formatFixed(std::string_view /*picture*/, float value) {
+std::string formatFixed(float value) {
     const DecimalExpansion expansion = decimalExpansion(value);
     const DecimalExpansion rounded = roundDigits(expansion, expansion.pointPosition + 2);
     const FixedDigits f = fixedDigits(rounded);
@@ -84,8 +83,8 @@ void printNumber(TextScreen& screen, float value, bool stayOnLine) {
     if (!stayOnLine) screen.newLine();
 }
 
-void printUsing(TextScreen& screen, std::string_view picture, float value, bool stayOnLine) {
-    screen.writeChars(formatFixed(picture, value));
+void printUsing(TextScreen& screen, float value, bool stayOnLine) {
+    screen.writeChars(formatFixed(value));
     if (!stayOnLine) screen.newLine();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Code page 437 inside, Unicode outside.
+// Code page 437 inside, Unicode outside, and the one UTF-8 encoder.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,7 +13,8 @@ char32_t cp437ToUnicode(std::uint8_t code);
 std::optional<std::uint8_t> unicodeToCp437(char32_t c);
 // UTF-8 of one code page 437 code.
 std::string cp437ToUtf8(std::uint8_t code);
-// UTF-8 of one Unicode character.
+// UTF-8 of one Unicode character, appended to out or on its own.
+void appendUtf8(std::string& out, char32_t c);
 std::string utf8(char32_t c);
 
 }  // namespace meridiana

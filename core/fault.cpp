@@ -8,11 +8,11 @@ namespace {
 thread_local FaultLocation place;
 }  // namespace
 
-void markPlace(Routine routine, std::uint16_t step) noexcept {
-    place = {static_cast<std::uint16_t>(routine), step};
-}
+RoutinePlace::RoutinePlace(Routine routine) noexcept : routine_(routine), caller_(place) {}
 
-FaultLocation currentPlace() noexcept { return place; }
+RoutinePlace::~RoutinePlace() { place = caller_; }
+
+void RoutinePlace::step(std::uint16_t step) noexcept { place = {static_cast<std::uint16_t>(routine_), step}; }
 
 void raiseFault(int errorNumber) { throw Fault{errorNumber, place}; }
 

@@ -5,8 +5,7 @@
 namespace meridiana {
 
 // Where a computation stands when it faults. The error report prints it as
-// "RRRR:SSSS": RRRR numbers the routine (see Routine), SSSS the step inside it,
-// counted as the routine's own step list counts them.
+// "RRRR:SSSS": RRRR numbers the routine (see Routine), SSSS the step inside it.
 struct FaultLocation {
     std::uint16_t routine = 0;
     std::uint16_t step = 0;
@@ -23,8 +22,6 @@ enum class Routine : std::uint16_t {
     ResultsScreen = 0x0130,
     HourTable = 0x0140,
     DialPlot = 0x0150,
-    TextConsole = 0x0210,
-    GraphicsScreen = 0x0230,
 };
 
 // Thrown by a checked operation that faults; caught at the top of the run,
@@ -40,12 +37,26 @@ struct RunStop {
     int exitStatus;
 };
 
-// The place the running computation has reached. A routine marks each step
-// before doing it, so that a fault raised anywhere below carries the place.
-void markPlace(Routine routine, std::uint16_t step) noexcept;
-FaultLocation currentPlace() noexcept;
+// The place of a routine while it runs. The routine marks each step before
+// doing it, so that a fault raised anywhere below carries the place; when the
+// routine is left, by a return or a fault, its caller's place is current
+// again, so a caller never has to mark its step anew after a call.
+class RoutinePlace {
+public:
+    // The caller's place stays current until the first step is marked.
+    explicit RoutinePlace(Routine routine) noexcept;
+    ~RoutinePlace();
+    RoutinePlace(const RoutinePlace&) = delete;
+    RoutinePlace& operator=(const RoutinePlace&) = delete;
 
-// Throws Fault{errorNumber, currentPlace()}.
+    void step(std::uint16_t step) noexcept;
+
+private:
+    Routine routine_;
+    FaultLocation caller_;
+};
+
+// Throws Fault{errorNumber, the current place}.
 [[noreturn]] void raiseFault(int errorNumber);
 
 // The error numbers the system raises.

@@ -15,10 +15,6 @@ bool sunReachesWall(const DialState& s) {
     return std::fabs(relative) < std::numbers::pi / 2;
 }
 
-bool sunInWallPlane(const DialState& s) {
-    return s.wallAzimuth == 90.0f && s.declinationRad == 0.0f && (s.hourAngleDeg == -90.0f || s.hourAngleDeg == 90.0f);
-}
-
 float declinationFromDegrees(const DialState& s, float degrees) { return single(ext(degrees) * s.degToRad); }
 
 ShadowSample shadowHere(DialState& s) {

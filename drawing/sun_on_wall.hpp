@@ -5,7 +5,8 @@
 // The shadow point is in wall centimetres (origin at the gnomon's foot, X to
 // the right facing the wall, Y up): single(shadowX x gnomonLength), the very
 // single the table prints. A point that does not exist (the sun in the wall's
-// plane, where the table prints infinity) or whose geometry faults is absent.
+// plane, sunInWallPlane, where the table prints infinity) or whose geometry
+// faults is absent.
 #include <optional>
 
 #include "drawing/drawing.hpp"
@@ -22,11 +23,6 @@ struct ShadowSample {
 // (sunAltitude > 0) and in front of the wall (wallRelativeAzimuth within
 // -pi/2 and pi/2, modulo 2 pi).
 bool sunReachesWall(const DialState& s);
-
-// True where the table prints infinity instead of computing a point: the
-// equinox sun at an hour angle of exactly -90 or 90 on a wall of azimuth
-// exactly 90 lies in the wall's plane.
-bool sunInWallPlane(const DialState& s);
 
 // The declination of `degrees` (a single) in radians, rounded once the way
 // seasonDeclination rounds: -23.5, 0 and 23.5 give its three values bit for bit.

@@ -1,7 +1,7 @@
 // The dial geometry. Each formula is one assignment: evaluated in the
 // extended format in the order its parentheses give, rounded once by
 // single() when stored. Each step marks its place first, so a fault raised
-// inside it names the step.
+// inside it names the step; the caller's place is back once an operation returns.
 #include "geometry/dial_geometry.hpp"
 
 #include <bit>
@@ -16,90 +16,99 @@ namespace {
 // to pi. Every result depends on this exact value.
 const float piConstant = std::bit_cast<float>(0x40490FDCu);
 
-void mark(Routine routine, std::uint16_t step) { markPlace(routine, step); }
-
 // The angle whose sine (or cosine, for the azimuth) was stored in the step
 // before, taken through the arc tangent: atan(e / sqrt(1 - e^2)).
 Extended arcSineThroughTangent(float e) { return atan(ext(e) / sqrt(ext(1.0f) - pow2(e))); }
 }  // namespace
 
 void deriveAngles(DialState& s) {
-    mark(Routine::DeriveAngles, 1);
+    RoutinePlace place(Routine::DeriveAngles);
+    place.step(1);
     s.piValue = piConstant;
-    mark(Routine::DeriveAngles, 2);
+    place.step(2);
     s.degToRad = single(ext(s.piValue) / 180.0f);
-    mark(Routine::DeriveAngles, 3);
+    place.step(3);
     s.latitudeRad = single(ext(s.latitude) * s.degToRad);
-    mark(Routine::DeriveAngles, 4);
+    place.step(4);
     s.wallAzimuthRad = single(ext(s.wallAzimuth) * s.degToRad);
 }
 
 void hourAngle(DialState& s) {
-    mark(Routine::HourAngle, 1);
+    RoutinePlace place(Routine::HourAngle);
+    place.step(1);
     s.hourAngleDeg = single(((ext(s.clockTime) + (-12.0f)) - s.timeZone) * 15.0f + s.longitude);
-    mark(Routine::HourAngle, 2);
+    place.step(2);
     s.hourAngleRad = single(ext(s.hourAngleDeg) * s.degToRad);
 }
 
 void seasonDeclination(DialState& s, SeasonNumbering numbering) {
-    mark(Routine::SeasonDeclination, 1);
+    RoutinePlace place(Routine::SeasonDeclination);
+    place.step(1);
     // The plot counts the seasons 1, 2, 3, the table -1, 0, 1; the offset k
     // is -1, 0 or 1 either way, so both give the same three values.
     const Extended k = numbering == SeasonNumbering::Plot ? ext(s.seasonIndex) + (-2.0f) : ext(s.seasonIndex);
     s.declinationRad = single((k * s.degToRad) * 23.5f);
 }
 
+bool sunInWallPlane(const DialState& s) {
+    return s.wallAzimuth == 90.0f && s.declinationRad == 0.0f && (s.hourAngleDeg == -90.0f || s.hourAngleDeg == 90.0f);
+}
+
 void ShadowPoint(DialState& s) {
-    mark(Routine::ShadowPoint, 1);  // sine of the altitude
+    RoutinePlace place(Routine::ShadowPoint);
+    place.step(1);  // sine of the altitude
     s.sunAltitude = single(sin(s.declinationRad) * sin(s.latitudeRad) +
                            (cos(s.latitudeRad) * cos(s.hourAngleRad)) * cos(s.declinationRad));
-    mark(Routine::ShadowPoint, 2);  // the altitude
+    place.step(2);  // the altitude
     s.sunAltitude = single(arcSineThroughTangent(s.sunAltitude));
 
-    mark(Routine::ShadowPoint, 3);  // at the meridian the sun stands due South
+    place.step(3);  // at the meridian the sun stands due South
     if (s.hourAngleDeg == 0.0f) {
         s.sunAzimuth = s.piValue;
     } else {
-        mark(Routine::ShadowPoint, 4);  // cosine of the azimuth
+        place.step(4);  // cosine of the azimuth
         s.sunAzimuth = single((sin(s.declinationRad) * cos(s.latitudeRad) -
                                (cos(s.declinationRad) * sin(s.latitudeRad)) * cos(s.hourAngleRad)) /
                               cos(s.sunAltitude));
-        mark(Routine::ShadowPoint, 5);  // the azimuth of a morning sun, 0 to pi
+        place.step(5);  // the azimuth of a morning sun, 0 to pi
         s.sunAzimuth = single(ext(s.piValue) / 2.0f - arcSineThroughTangent(s.sunAzimuth));
-        mark(Routine::ShadowPoint, 6);  // an afternoon sun stands West of the meridian
+        place.step(6);  // an afternoon sun stands West of the meridian
         if (s.hourAngleDeg > 0.0f) s.sunAzimuth = single(ext(2.0f) * s.piValue - s.sunAzimuth);
     }
 
-    mark(Routine::ShadowPoint, 7);
+    place.step(7);
     s.wallRelativeAzimuth = single((ext(s.sunAzimuth) - s.wallAzimuthRad) - ext(s.piValue) / 2.0f);
-    mark(Routine::ShadowPoint, 8);
+    place.step(8);
     s.shadowX = single(tan(s.wallRelativeAzimuth));
-    mark(Routine::ShadowPoint, 9);
+    place.step(9);
     s.shadowY = single((-tan(s.sunAltitude)) / cos(s.wallRelativeAzimuth));
 }
 
 void unitRadialPoint(DialState& s) {
-    mark(Routine::UnitRadialPoint, 1);
+    RoutinePlace place(Routine::UnitRadialPoint);
+    place.step(1);
     s.radialYUnit = single(tan(s.latitudeRad) / sin(s.wallAzimuthRad));
-    mark(Routine::UnitRadialPoint, 2);
+    place.step(2);
     s.radialXUnit = 0.0f;
-    mark(Routine::UnitRadialPoint, 3);
+    place.step(3);
     if (s.wallAzimuth != 90.0f) s.radialXUnit = single(ext(1.0f) / tan(s.wallAzimuthRad));
 }
 
 void dialResults(DialState& s) {
-    mark(Routine::DialResults, 1);
+    RoutinePlace place(Routine::DialResults);
+    place.step(1);
     // Computed afresh, not scaled from radialYUnit: one rounding only.
     s.radialY = single((tan(s.latitudeRad) / sin(s.wallAzimuthRad)) * s.gnomonLength);
-    mark(Routine::DialResults, 2);
+    place.step(2);
     s.radialX = 0.0f;
     if (s.wallAzimuth != 90.0f) s.radialX = single(ext(s.gnomonLength) / tan(s.wallAzimuthRad));
-    mark(Routine::DialResults, 3);
+    place.step(3);
     s.obliqueGnomonLength = single(sqrt((pow2(s.gnomonLength) + pow2(s.radialY)) + pow2(s.radialX)));
 }
 
 float obliqueGnomonInclination(const DialState& s) {
-    mark(Routine::DialResults, 4);
+    RoutinePlace place(Routine::DialResults);
+    place.step(4);
     return single(ext(90.0f) - s.latitude);
 }
 

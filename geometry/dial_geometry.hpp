@@ -12,6 +12,11 @@ void hourAngle(DialState& s);
 enum class SeasonNumbering { Table, Plot };
 // declinationRad for seasonIndex.
 void seasonDeclination(DialState& s, SeasonNumbering numbering);
+// Whether the sun of declinationRad at hourAngleDeg lies in the wall's plane
+// and casts no shadow point: the equinox sun (declination 0) at an hour angle
+// of exactly -90 or +90 degrees on a wall of azimuth exactly 90 (facing due
+// South). Every other sun goes through ShadowPoint.
+bool sunInWallPlane(const DialState& s);
 // sunAltitude, sunAzimuth, wallRelativeAzimuth, shadowX, shadowY.
 void ShadowPoint(DialState& s);
 // radialYUnit, radialXUnit (gnomon lengths), for the plot.

@@ -3,8 +3,7 @@
 // assignment is one expression evaluated in the x87 extended format (64-bit
 // significand, round to nearest even) and rounded to single once, at the
 // store. The operations check their operands so that a fault stops the run
-// at the very operation that raised it, the way the floating-point traps of
-// the original machine did.
+// at the very operation that raised it, as a floating-point trap would.
 #include <cfloat>
 #include <cmath>
 #include <cstdint>

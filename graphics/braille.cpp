@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/cp437.hpp"
 #include "graphics/font8x8.hpp"
 
 namespace meridiana {
@@ -39,8 +40,6 @@ BrailleCell cellAt(const PixelGrid& picture, int cellRow, int cellColumn, int do
     return {static_cast<char32_t>(0x2800 + dots), colour};
 }
 
-constexpr int glyphSize = 8;  // the font's cells, 40x25 of them over the picture
-
 // The character whose glyph, in the report's colour on black, fills the 8x8
 // cell exactly; 0 when the cell holds anything else (or a blank).
 char32_t reportCharacterAt(const PixelGrid& picture, int textRow, int textColumn) {
@@ -61,13 +60,6 @@ char32_t reportCharacterAt(const PixelGrid& picture, int textRow, int textColumn
         if (glyph(c) == rows) return c;
     }
     return 0;
-}
-
-void appendUtf8(std::string& out, char32_t c) {
-    // Braille lies in U+2800..U+28FF: always three bytes.
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <cstdlib>
 #include <utility>
 
+#include "core/screen_sizes.hpp"
+
 namespace meridiana {
 
 namespace {
 
-constexpr int leftEdge = 0, rightEdge = 319, topEdge = 0, bottomEdge = 199;
+constexpr int leftEdge = 0, rightEdge = pictureWidth - 1, topEdge = 0, bottomEdge = pictureHeight - 1;
 constexpr int leftBit = 1, rightBit = 2, topBit = 4, bottomBit = 8;
 
 // a / b rounded to the nearest integer, halves away from zero (b != 0).

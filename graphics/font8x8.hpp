@@ -5,8 +5,10 @@
 
 namespace meridiana {
 
+// A glyph's cell is glyphSize pixels square.
+inline constexpr int glyphSize = 8;
 // Eight rows from the top; in each row bit 0x80 is the leftmost pixel.
-using GlyphRows = std::array<std::uint8_t, 8>;
+using GlyphRows = std::array<std::uint8_t, glyphSize>;
 
 // The glyph of a 7-bit printable character (32 to 126); any other code is a blank cell.
 const GlyphRows& glyph(std::uint8_t ch);

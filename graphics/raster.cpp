@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/fault.hpp"
+#include "core/rounding.hpp"
 #include "graphics/clipping.hpp"
 #include "graphics/font8x8.hpp"
 
@@ -13,19 +14,10 @@ namespace meridiana {
 namespace {
 
 constexpr int textColour = 3;
-constexpr int cellSize = 8;
+constexpr int cellSize = glyphSize;
 
 // The low 16 bits of a coordinate, as the screen's 16-bit registers hold it.
 int low16(std::int64_t value) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFF)); }
-
-// Nearest integer, ties to even, without leaning on the rounding mode in force.
-long double roundHalfEven(long double v) {
-    const long double down = std::floor(v);
-    const long double fraction = v - down;  // exact: v is a single
-    if (fraction > 0.5L) return down + 1;
-    if (fraction < 0.5L) return down;
-    return std::fmod(down, 2.0L) == 0 ? down : down + 1;
-}
 
 // The radius as a whole number of pixels: a set sign bit is refused, and so is
 // a radius beyond what the screen's 16-bit arithmetic takes.
@@ -43,14 +35,7 @@ int aspect(int v) { return (213 * v + 128) / 256; }
 
 }  // namespace
 
-int toPixelCoordinate(float value) {
-    // A NaN or a value beyond the signed 32-bit range is the invalid
-    // conversion of the floating-point unit.
-    if (std::isnan(value)) raiseFault(overflowError);
-    const long double rounded = roundHalfEven(value);
-    if (rounded < -2147483648.0L || rounded > 2147483647.0L) raiseFault(overflowError);
-    return low16(static_cast<std::int64_t>(rounded));
-}
+int toPixelCoordinate(float value) { return low16(toInt32(value)); }
 
 void Raster::setGraphicsMode() {
     if (shown_) return;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/pixel_grid.hpp"
+#include "graphics/font8x8.hpp"
 
 namespace meridiana {
 
@@ -13,8 +14,9 @@ int toPixelCoordinate(float value);
 
 class Raster final : public GraphicsSurface {
 public:
-    static constexpr int textColumns = 40;
-    static constexpr int textRows = 25;
+    // Text over the picture goes in the font's 8x8 cells: 40 across, 25 down.
+    static constexpr int textColumns = pictureWidth / glyphSize;
+    static constexpr int textRows = pictureHeight / glyphSize;
 
     // Every pixel 0, text cursor home. Nothing when already shown.
     void setGraphicsMode();

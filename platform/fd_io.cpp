@@ -29,9 +29,8 @@ int FdByteSource::peek() {
             return -1;
         }
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
+        if (n <= 0) {  // the end of the file, or a read error: no more keys either way
             ended_ = true;
-            failed_ = n < 0;
             break;
         }
         at_ = 0;

@@ -31,7 +31,6 @@ public:
     explicit FdByteSource(int fd) : fd_(fd) {}
     int peek() override;
     void advance() override { ++at_; }
-    bool failed() const { return failed_; }  // the end came from a read error
     // Whether bytes already read are waiting, so that peek() will not block.
     bool hasWaitingBytes() const { return at_ < length_; }
     // Drops the waiting bytes up to and including the next line feed, without
@@ -46,7 +45,7 @@ private:
     int fd_;
     unsigned char buffer_[4096];
     std::size_t at_ = 0, length_ = 0;
-    bool ended_ = false, failed_ = false;
+    bool ended_ = false;
     bool interruptible_ = false, interrupted_ = false;
 };
 

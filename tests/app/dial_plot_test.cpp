@@ -15,8 +15,8 @@ using testing::PlotRun;
 using testing::pictureDifferences;
 using testing::runPlot;
 
-PixelGrid goldenPicture(const std::string& name) {
-    return testing::pictureFromFile(std::string(MERIDIANA_TEST_DATA) + "/plot/" + name + ".rle");
+PixelGrid referencePicture(const std::string& name) {
+    return testing::pictureFromFile(std::string(MERIDIANA_TEST_DATA) + "/plot_reference/" + name + ".rle");
 }
 
 int at(const PixelGrid& picture, int x, int y) { return picture[y * pictureWidth + x]; }
@@ -26,33 +26,6 @@ PixelGrid frameOnly() {
     for (int x = 0; x < pictureWidth; ++x) picture[x] = picture[199 * pictureWidth + x] = 1;
     for (int y = 0; y < pictureHeight; ++y) picture[y * pictureWidth] = picture[y * pictureWidth + 319] = 1;
     return picture;
-}
-
-TEST(DialPlot, GoldenPictures) {
-    const struct {
-        const char* golden;
-        testing::PlotSite site;
-    } cases[] = {
-        {"south_wall", {45, 12, 90, 1}},
-        {"south_east_wall", {45, 12, 45, 1}},
-        {"south_west_wall", {45, 12, 135, 1}},
-        {"southern_north_wall", {-34, 18.5f, 270, 2}},
-    };
-    for (const auto& c : cases) {
-        PlotRun run;
-        runPlot(run, c.site);
-        ASSERT_FALSE(run.fault) << c.golden;
-        // The finished picture is what the host shows at the one key wait.
-        ASSERT_EQ(run.host.shownPictures.size(), 1u) << c.golden;
-        ASSERT_TRUE(run.host.shownPictures[0]) << c.golden;
-        const PixelGrid& shown = *run.host.shownPictures[0];
-        const PixelGrid want = goldenPicture(c.golden);
-        EXPECT_TRUE(shown == want) << c.golden << pictureDifferences(shown, want);
-        EXPECT_EQ(run.host.beeps, 1) << c.golden;
-        EXPECT_EQ(run.key, "n") << c.golden;
-        EXPECT_FALSE(run.raster.shown()) << c.golden;
-        EXPECT_FALSE(run.console.graphicsShown()) << c.golden;
-    }
 }
 
 TEST(DialPlot, SouthWallAtLatitude45) {
@@ -106,8 +79,8 @@ TEST(DialPlot, EquinoxInTheWallsPlaneIsSkipped) {
     quarterTo.seasonIndex = 2;
     seasonDeclination(quarterTo, SeasonNumbering::Plot);
     ShadowPoint(quarterTo);
-    EXPECT_EQ(run.plot.pointX[2], quarterTo.shadowX);
-    EXPECT_EQ(run.plot.pointY[2], quarterTo.shadowY);
+    EXPECT_EQ(run.plot.pointX[equinoxDay], quarterTo.shadowX);
+    EXPECT_EQ(run.plot.pointY[equinoxDay], quarterTo.shadowY);
     EXPECT_EQ(run.plot.offScreenFlag, 0.0f);
     EXPECT_EQ(run.dial.clockTime, 18.25f);
 }
@@ -138,7 +111,7 @@ TEST(DialPlot, StopsAtTheFirstHourLineOnTheEquator) {
     }
     PlotRun run;
     runPlot(run, {0, 12, 60, 1});
-    const PixelGrid want = goldenPicture("equator_stop");
+    const PixelGrid want = referencePicture("equator_stop");
     EXPECT_TRUE(run.raster.pixels() == want) << pictureDifferences(run.raster.pixels(), want);
 }
 

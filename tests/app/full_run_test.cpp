@@ -48,13 +48,14 @@ TEST(FullRun, EntryScreenLaysOutEveryRow) {
 
 TEST(FullRun, QuestionWaitsOnRow22) {
     ScriptedRun r = runWith("45\n12.5\n90\n10\n1\nn");
-    for (std::size_t i = 0; i < r.host.shownTexts.size(); ++i) {
-        if (r.host.shownWaits[i] != WaitKind::Key) continue;
-        EXPECT_EQ(r.host.shownTexts[i].cursorRow(), 22);
-        EXPECT_EQ(r.host.shownTexts[i].cursorColumn(), 1);
-        EXPECT_EQ(r.host.shownTexts[i].cursorShape(), CursorShape::Hidden);
-        break;
-    }
+    // The first wait for one key is the plot question's.
+    std::size_t i = 0;
+    while (i < r.host.shownWaits.size() && r.host.shownWaits[i] != WaitKind::Key) ++i;
+    ASSERT_LT(i, r.host.shownWaits.size()) << "no wait for one key";
+    EXPECT_EQ(rowsOf(r.host.textAt(static_cast<int>(i))).at(20), "II calcolatore e dotato di scheda grafica (s/n)");
+    EXPECT_EQ(r.host.shownTexts[i].cursorRow(), 22);
+    EXPECT_EQ(r.host.shownTexts[i].cursorColumn(), 1);
+    EXPECT_EQ(r.host.shownTexts[i].cursorShape(), CursorShape::Hidden);
 }
 
 TEST(FullRun, CursorLeftBeforeEnterLetsTheBlanksCoverTheEntry) {

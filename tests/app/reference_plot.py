@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Expected dial plots, made without the C++ code (not run by the suite).
+"""Expected dial plots, made without the C++ code.
 
 For each site below it draws the whole dial plot up to its key wait: the
 frame, the radial point's ring, the cross at the gnomon's foot, the shadow
@@ -13,17 +13,17 @@ coordinate), the outcode clipping, taken in unbounded integers so that
 far-off endpoints are clipped and drawn, the quarter-pixel lines and the
 midpoint circle with the aspect 213/256.
 
-    /usr/bin/python3 tests/app/reference_plot.py
+    /usr/bin/python3 tests/app/reference_plot.py [--out DIR] [--notes]
 
-writes tests/data/plot_reference/<name>.rle: comment lines naming the site
-("# site:" latitude, longitude, wall azimuth and time zone as typed) and how
-the plot ended ("# end: key wait", or "# end: stop N at RRRR:SSSS" with the
-place as the error report prints it), then one line per run of non-black
-pixels on a row: y, first x, length, colour. With --golden it also compares
-the pictures of tests/data/plot/*.rle with the reference's for their sites.
-With --notes it prints, per site, what the picture exercises (edges met by
+writes tests/data/plot_reference/<name>.rle (or DIR/<name>.rle): comment
+lines naming the site ("# site:" latitude, longitude, wall azimuth and time
+zone as typed) and how the plot ended ("# end: key wait", or "# end: stop N
+at RRRR:SSSS" with the place as the error report prints it), then one line
+per run of non-black pixels on a row: y, first x, length, colour. With
+--notes it prints, per site, what the picture exercises (edges met by
 clipped hour lines, points inside the guard but off the screen, ...).
-It needs python3-mpmath.
+It needs python3-mpmath; the test command (tests/check_references.sh) runs
+it and fails when its output is not what is committed.
 """
 import os
 import sys
@@ -36,13 +36,12 @@ sys.path.insert(0, os.path.join(ROOT, 'tests', 'geometry'))
 import reference_geometry as rg  # noqa: E402
 
 OUT_DIR = os.path.join(ROOT, 'tests', 'data', 'plot_reference')
-GOLDEN_DIR = os.path.join(ROOT, 'tests', 'data', 'plot')
 
 WIDTH, HEIGHT = 320, 200
 
 # (name, latitude, longitude, wall azimuth, time zone as typed, what it is)
 SITES = [
-    # The sites of the hand-made golden pictures.
+    # Walls facing the four quarters at one site, and the equator's stop.
     ('south_wall', '45', '12', '90', '1', 'a wall facing south'),
     ('south_east_wall', '45', '12', '45', '1', 'a wall facing south-east'),
     ('south_west_wall', '45', '12', '135', '1', 'a wall facing south-west'),
@@ -84,12 +83,7 @@ SITES = [
 ]
 
 
-ROUTINES = rg.routine_numbers()
-
-
-def typed_single(text):
-    """A typed number as the single nearest to its decimal value."""
-    return rg.single(Fraction(text))
+ROUTINES = rg.ROUTINES
 
 
 # ---------------------------------------------------------------- the graphics screen
@@ -367,9 +361,7 @@ class Plot:
 def draw(latitude, longitude, wall_azimuth, time_zone):
     """The plot of a site: (screen, end), end None at the key wait, else
     (error, routine, step) of the stop."""
-    site = rg.Site(0, 0, 0, 10, 0)
-    site.latitude, site.longitude = typed_single(latitude), typed_single(longitude)
-    site.wall_azimuth, site.time_zone = typed_single(wall_azimuth), typed_single(time_zone)
+    site = rg.Site(latitude, longitude, wall_azimuth, '10', time_zone)
     plot = Plot(site)
     try:
         site.derive()
@@ -386,8 +378,8 @@ def end_line(end):
     return '# end: stop %d at %04X:%04X' % end
 
 
-def write_case(name, latitude, longitude, wall_azimuth, time_zone, what, plot, end):
-    with open(os.path.join(OUT_DIR, name + '.rle'), 'w') as out:
+def write_case(out_dir, name, latitude, longitude, wall_azimuth, time_zone, what, plot, end):
+    with open(os.path.join(out_dir, name + '.rle'), 'w') as out:
         out.write('# Dial plot made by reference_plot.py: %s.\n' % what)
         out.write('# latitude %s, longitude %s, wall azimuth %s, time zone %s.\n'
                   % (latitude, longitude, wall_azimuth, time_zone))
@@ -398,41 +390,13 @@ def write_case(name, latitude, longitude, wall_azimuth, time_zone, what, plot, e
             out.write('%d %d %d %d\n' % run)
 
 
-def read_runs(path):
-    runs = []
-    with open(path) as f:
-        for line in f:
-            if line.strip() and not line.startswith('#'):
-                runs.append(tuple(int(n) for n in line.split()))
-    return runs
-
-
-def picture_of(runs):
-    picture = {}
-    for y, x, length, colour in runs:
-        for i in range(length):
-            picture[(x + i, y)] = colour
-    return picture
-
-
-def compare_golden(name, plot):
-    path = os.path.join(GOLDEN_DIR, name + '.rle')
-    if not os.path.exists(path):
-        return
-    want, got = picture_of(read_runs(path)), picture_of(plot.screen.runs())
-    differ = sorted(p for p in set(want) | set(got) if want.get(p, 0) != got.get(p, 0))
-    print('golden %-22s %s' % (name, 'agrees' if not differ else '%d pixels differ: %s' % (
-        len(differ), ', '.join('(%d,%d) golden %d reference %d' % (x, y, want.get((x, y), 0), got.get((x, y), 0))
-                               for x, y in differ[:12]))))
-
-
 def main():
-    os.makedirs(OUT_DIR, exist_ok=True)
+    rg.check_typed_reading()
+    out_dir = sys.argv[sys.argv.index('--out') + 1] if '--out' in sys.argv else OUT_DIR
+    os.makedirs(out_dir, exist_ok=True)
     for name, latitude, longitude, wall_azimuth, time_zone, what in SITES:
         plot, end = draw(latitude, longitude, wall_azimuth, time_zone)
-        write_case(name, latitude, longitude, wall_azimuth, time_zone, what, plot, end)
-        if '--golden' in sys.argv:
-            compare_golden(name, plot)
+        write_case(out_dir, name, latitude, longitude, wall_azimuth, time_zone, what, plot, end)
         if '--notes' in sys.argv:
             radial = getattr(plot, 'radial', None)
             print('%-28s %-30s radial %s notes: %s' % (

@@ -6,30 +6,18 @@
 // stop leaves it, must match every pixel.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "support/plot_run.hpp"
+#include "support/reference_data.hpp"
 
 namespace meridiana {
 namespace {
 
-const std::filesystem::path referenceDir = std::filesystem::path(MERIDIANA_TEST_DATA) / "plot_reference";
-
-std::vector<std::string> caseNames() {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(referenceDir)) {
-        if (entry.path().extension() == ".rle") names.push_back(entry.path().stem().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
+const std::filesystem::path pictureDir = testing::referenceDir("plot_reference");
 
 struct ReferenceCase {
     testing::PlotSite site{};
@@ -48,19 +36,18 @@ std::string headerValue(const std::string& text, const std::string& key) {
 }
 
 ReferenceCase readCase(const std::string& name) {
-    std::ifstream in(referenceDir / (name + ".rle"));
-    std::stringstream text;
-    text << in.rdbuf();
+    const std::string text = testing::fileText(pictureDir / (name + ".rle"));
     ReferenceCase c;
-    // The site as typed; strtof rounds each to the nearest single, as the entry does.
-    std::istringstream site(headerValue(text.str(), "site"));
+    // The site as typed, read as the entry reads a short decimal: to the
+    // nearest double, then to the nearest single (not strtof's one rounding).
+    std::istringstream site(headerValue(text, "site"));
     std::string latitude, longitude, wallAzimuth, timeZone;
     site >> latitude >> longitude >> wallAzimuth >> timeZone;
     EXPECT_FALSE(timeZone.empty()) << name << ": no site line";
-    c.site = {std::strtof(latitude.c_str(), nullptr), std::strtof(longitude.c_str(), nullptr),
-              std::strtof(wallAzimuth.c_str(), nullptr), std::strtof(timeZone.c_str(), nullptr)};
-    c.end = headerValue(text.str(), "end");
-    std::istringstream runs(text.str());
+    const auto typed = [](const std::string& t) { return static_cast<float>(std::strtod(t.c_str(), nullptr)); };
+    c.site = {typed(latitude), typed(longitude), typed(wallAzimuth), typed(timeZone)};
+    c.end = headerValue(text, "end");
+    std::istringstream runs(text);
     c.picture = testing::pictureFromRuns(runs);
     return c;
 }
@@ -88,11 +75,16 @@ TEST_P(ReferencePlot, EveryPixelMatchesTheReference) {
         ASSERT_EQ(run.host.shownPictures.size(), 1u);
         ASSERT_TRUE(run.host.shownPictures[0]);
         got = &*run.host.shownPictures[0];
+        // The bell once, the one key taken, and the text screen back.
+        EXPECT_EQ(run.host.beeps, 1);
+        EXPECT_EQ(run.key, "n");
+        EXPECT_FALSE(run.raster.shown());
+        EXPECT_FALSE(run.console.graphicsShown());
     }
     EXPECT_TRUE(*got == want.picture) << testing::pictureDifferences(*got, want.picture);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sites, ReferencePlot, ::testing::ValuesIn(caseNames()),
+INSTANTIATE_TEST_SUITE_P(Sites, ReferencePlot, ::testing::ValuesIn(testing::caseNames(pictureDir, ".rle")),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Expected screens of whole runs, made without the C++ code (not run by the suite).
+"""Expected screens of whole runs, made without the C++ code.
 
 For each site below it plays the run with the plot skipped: the entry screen
 at the plot question, the data and results screen and the hour-line table,
@@ -9,10 +9,12 @@ stops the run. The arithmetic is the geometry reference's (exact fractions
 rounded per operation, mpmath for the functions); the text console, the two
 number forms and the screen layouts are written again here.
 
-    /usr/bin/python3 tests/app/reference_screens.py
+    /usr/bin/python3 tests/app/reference_screens.py [--out DIR]
 
 writes tests/data/screens/<name>.keys (the keys of the run) and <name>.txt
-(its whole output). It needs python3-mpmath.
+(its whole output), or the same in DIR. It needs python3-mpmath; the test
+command (tests/check_references.sh) runs it and fails when its output is
+not what is committed.
 """
 import os
 import sys
@@ -60,7 +62,7 @@ MESSAGES = {5: 'Chiamata di funzione non lecita', 6: 'Overflow', 11: 'Divisione 
 TITLE = '        OROLOGIO SOLARE VERTICALE DECLINANTE'
 
 
-ROUTINES = rg.routine_numbers()
+ROUTINES = rg.ROUTINES
 
 
 class Stop(Exception):
@@ -234,7 +236,6 @@ class Screen:
         self.write(typed)
         if not stay:
             self.new_line()
-        return rg.f32(float(typed)) if typed.strip() else Fraction(0)
 
     def report_fault(self, fault, place):
         routine, step = place
@@ -270,9 +271,9 @@ def entry_screen(screen, typed):
                  '      positive. Mentre si considerano negative quelle opposte.     '):
         screen.print_text(note, False)
     screen.new_line()
-    values = [screen.input_number('LATITUDINE (x) =  ', lat, True)]
+    screen.input_number('LATITUDINE (x) =  ', lat, True)
     screen.spaces(7)
-    values.append(screen.input_number('LONGITUDINE (x) = ', lon, False))
+    screen.input_number('LONGITUDINE (x) = ', lon, False)
     screen.new_line()
     for note in ("NOTA : L'azimut della parete e' l'angolo (misurato in senso orario)",
                  '       compreso tra la direzione de  Nord e  a base della parete ',
@@ -280,12 +281,11 @@ def entry_screen(screen, typed):
         screen.print_text(note, False)
     screen.new_line()
     screen.spaces(7)
-    values.append(screen.input_number('AZIMUT della PARETE (x) = ', az, False))
-    values.append(screen.input_number(' LUNGHEZZA dello GNOMONE PERPENDICOLARE (cm) = ', gnomon, False))
+    screen.input_number('AZIMUT della PARETE (x) = ', az, False)
+    screen.input_number(' LUNGHEZZA dello GNOMONE PERPENDICOLARE (cm) = ', gnomon, False)
     screen.new_line()
     screen.spaces(7)
-    values.append(screen.input_number("FUSO ORARIO (per L'Italia il valore e' 1 ) = ", zone, False))
-    return values
+    screen.input_number("FUSO ORARIO (per L'Italia il valore e' 1 ) = ", zone, False)
 
 
 def plot_question(screen):
@@ -419,8 +419,8 @@ def hour_table(screen, site):
 def expected_output(typed):
     """The whole output of the run with the plot skipped, as the plain host writes it."""
     screen = Screen()
-    values = entry_screen(screen, typed)
-    site = rg.Site(*(float(x) for x in values))
+    entry_screen(screen, typed)
+    site = rg.Site(*typed)
     site.derive()
     plot_question(screen)
     out = screen.snapshot() + '\f\n'
@@ -437,12 +437,14 @@ def expected_output(typed):
 
 def main():
     check_number_forms()
-    os.makedirs(OUT_DIR, exist_ok=True)
+    rg.check_typed_reading()
+    out_dir = sys.argv[sys.argv.index('--out') + 1] if '--out' in sys.argv else OUT_DIR
+    os.makedirs(out_dir, exist_ok=True)
     for name, *typed in SITES:
         keys = '\n'.join(typed) + '\nn' + CLOSING_KEYS
-        with open(os.path.join(OUT_DIR, name + '.keys'), 'w', newline='') as f:
+        with open(os.path.join(out_dir, name + '.keys'), 'w', newline='') as f:
             f.write(keys)
-        with open(os.path.join(OUT_DIR, name + '.txt'), 'w', newline='') as f:
+        with open(os.path.join(out_dir, name + '.txt'), 'w', newline='') as f:
             f.write(expected_output(typed))
 
 

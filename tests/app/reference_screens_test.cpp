@@ -3,35 +3,17 @@
 // <name>.keys in tests/data/screens the output must equal <name>.txt exactly.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
+#include "support/reference_data.hpp"
 #include "support/scripted_run.hpp"
 
 namespace meridiana {
 namespace {
 
-const std::filesystem::path screensDir = std::filesystem::path(MERIDIANA_TEST_DATA) / "screens";
+using testing::fileText;
 
-std::vector<std::string> caseNames() {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(screensDir)) {
-        if (entry.path().extension() == ".keys") names.push_back(entry.path().stem().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-std::string fileText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+const std::filesystem::path screensDir = testing::referenceDir("screens");
 
 // What the plain host writes for the run: every screen that waits on a key,
 // then the last screen unless it is blank, each closed by a form-feed line.
@@ -54,7 +36,7 @@ TEST_P(ReferenceScreens, RunShowsExactlyTheReferenceScreens) {
     EXPECT_EQ(plainOutput(run.host), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sites, ReferenceScreens, ::testing::ValuesIn(caseNames()),
+INSTANTIATE_TEST_SUITE_P(Sites, ReferenceScreens, ::testing::ValuesIn(testing::caseNames(screensDir, ".keys")),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace

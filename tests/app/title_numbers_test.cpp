@@ -13,7 +13,7 @@ namespace meridiana {
 namespace {
 
 std::string screenForm(float value) {
-    std::string text = formatFixed("####.##", value);
+    std::string text = formatFixed(value);
     text.erase(0, text.find_first_not_of(' '));
     return text == "-0.00" ? "0.00" : text;
 }

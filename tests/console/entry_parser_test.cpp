@@ -50,6 +50,11 @@ TEST(ParseEntry, Accepted) {
         {".5", bits(0.5f)},
         {"0.1", bits(0.1f)},
         {"000123.4500", bits(123.45f)},
+        // Just above the midpoint of 1 and the next single, but its nearest
+        // double is that midpoint, whose tie goes to the even 1: the entry
+        // rounds twice, through double, where strtof would give 0x3F800001.
+        {"1.00000005960464478", 0x3F800000u},
+        {"1.000000059604645", 0x3F800001u},
         {"&H1F", bits(31.0f)},
         {"&h1f", bits(31.0f)},
         {"&HFFFF", bits(-1.0f)},

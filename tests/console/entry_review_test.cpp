@@ -20,6 +20,8 @@
 #include "console/error_stop.hpp"
 #include "console/number_entry.hpp"
 #include "support/editing_keys.hpp"
+#include "support/screen_rows.hpp"
+#include "support/scripted_host.hpp"
 
 namespace meridiana {
 namespace {
@@ -291,52 +293,11 @@ TEST(EntryReview, AnyKeyStreamShowsTheTextWhereItBelongs) {
 
 // ---- Hand-worked cases at the bottom of the window ----
 
-std::string rowText(const TextScreen& screen, int row) {
-    std::string text;
-    for (int column = 1; column <= width; ++column) text += static_cast<char>(screen.cell(row, column));
-    return text.erase(text.find_last_not_of(' ') + 1);
-}
-
-std::vector<std::string> rows(const TextScreen& screen, int first, int last) {
-    std::vector<std::string> out;
-    for (int row = first; row <= last; ++row) out.push_back(rowText(screen, row));
-    return out;
-}
-
 std::string digits(std::size_t n) {
     std::string out;
     for (std::size_t i = 0; i < n; ++i) out += static_cast<char>('0' + (i + 1) % 10);
     return out;
 }
-
-std::vector<Key> keysOf(std::initializer_list<std::variant<std::string, Key>> steps) {
-    std::vector<Key> keys;
-    for (const auto& step : steps) {
-        if (const auto* text = std::get_if<std::string>(&step)) {
-            for (char c : *text) keys.push_back(Key::character(static_cast<std::uint8_t>(c)));
-        } else {
-            keys.push_back(std::get<Key>(step));
-        }
-    }
-    return keys;
-}
-
-// A plain scripted host for whole entries: keys in, the shown states out.
-class PlayingHost final : public Host {
-public:
-    explicit PlayingHost(std::vector<Key> keys) : keys_(std::move(keys)) {}
-    void show(const TextScreen& text, const PixelGrid*, WaitKind) override { shown.push_back(text); }
-    Key waitKey() override { return next_ < keys_.size() ? keys_[next_++] : Key::special(KeyKind::EndOfInput); }
-    void discardKeys() override { next_ = keys_.size(); }
-    void beep() override {}
-    bool consoleIO() const override { return false; }
-    void finish(const TextScreen&, const PixelGrid*) override {}
-    std::vector<TextScreen> shown;
-
-private:
-    std::vector<Key> keys_;
-    std::size_t next_ = 0;
-};
 
 TEST(EntryReview, EditingAcrossTheScroll) {
     // "P>" in column 1 of row 24 under a marked row 23; the entry starts in
@@ -386,7 +347,8 @@ TEST(EntryReview, EditingAcrossTheScroll) {
          {"", "marked", "P>X" + digits(85).substr(1, 77), digits(85).substr(78) + "Y", ""}, 24, 9},
     };
     for (const auto& c : cases) {
-        PlayingHost host(c.keys);
+        ScriptedHost host;
+        host.press(c.keys);
         Console console(host);
         TextScreen& screen = console.screen();
         screen.locate(23, 1);
@@ -394,7 +356,7 @@ TEST(EntryReview, EditingAcrossTheScroll) {
         screen.locate(24, 1);
         screen.writeChars("P>");
         EXPECT_EQ(editLine(console), c.line) << c.what;
-        EXPECT_EQ(rows(screen, 21, 25), c.rows21to25) << c.what;
+        EXPECT_EQ(rowsText(screen, 21, 25), c.rows21to25) << c.what;
         EXPECT_EQ(screen.cursorRow(), c.cursorRow) << c.what;
         EXPECT_EQ(screen.cursorColumn(), c.cursorColumn) << c.what;
     }
@@ -403,18 +365,19 @@ TEST(EntryReview, EditingAcrossTheScroll) {
 TEST(EntryReview, TheCursorAtTheTurnOfTheLastRow) {
     // 78 characters end in column 80 of row 24: the cursor after them is in
     // column 1 of a new bottom row, which the window scrolls up to make.
-    PlayingHost host(keysOf({digits(77), home, ins, "x", end, left, enter}));
+    ScriptedHost host;
+    host.press(keysOf({digits(77), home, ins, "x", end, left, enter}));
     Console console(host);
     TextScreen& screen = console.screen();
     screen.locate(24, 1);
     screen.writeChars("P>");
     editLine(console);
-    const auto at = [&](std::size_t wait) { return std::pair{host.shown.at(wait).cursorRow(), host.shown.at(wait).cursorColumn()}; };
+    const auto at = [&](std::size_t wait) { return std::pair{host.shownTexts.at(wait).cursorRow(), host.shownTexts.at(wait).cursorColumn()}; };
     EXPECT_EQ(at(77), (std::pair{24, 80}));  // after 77 characters, no scroll yet
     EXPECT_EQ(at(80), (std::pair{24, 4}));   // x inserted at the start: the text reaches column 80, the cursor does not
-    EXPECT_EQ(rowText(host.shown.at(80), 24), "P>x" + digits(77));
+    EXPECT_EQ(rowText(host.shownTexts.at(80), 24), "P>x" + digits(77));
     EXPECT_EQ(at(81), (std::pair{24, 1}));   // End: the pending wrap carried out, the window scrolled
-    EXPECT_EQ(rowText(host.shown.at(81), 23), "P>x" + digits(77));
+    EXPECT_EQ(rowText(host.shownTexts.at(81), 23), "P>x" + digits(77));
     EXPECT_EQ(at(82), (std::pair{23, 80}));  // Left from column 1
     EXPECT_EQ(screen.cursorRow(), 23);
     EXPECT_EQ(screen.cursorColumn(), 80);
@@ -428,13 +391,14 @@ TEST(EntryReview, BreakAfterTheTurn) {
         std::vector<Key> keys = keysOf({digits(78), home});
         keys.insert(keys.end(), ending.begin(), ending.end());
         keys.push_back(Key::character('9'));  // waiting: discarded
-        PlayingHost host(keys);
+        ScriptedHost host;
+        host.press(keys);
         Console console(host);
         TextScreen& screen = console.screen();
         screen.locate(24, 1);
         screen.writeChars("P>");
         EXPECT_THROW(editLine(console), RunStop);
-        EXPECT_EQ(rows(screen, 23, 24), (std::vector<std::string>{"P>" + digits(78), "*Interruzione*"}));
+        EXPECT_EQ(rowsText(screen, 23, 24), (std::vector<std::string>{"P>" + digits(78), "*Interruzione*"}));
     }
 }
 
@@ -479,13 +443,14 @@ TEST(EntryReview, RefusalsNearTheBottom) {
          24, 9},
     };
     for (const auto& c : cases) {
-        PlayingHost host(c.keys);
+        ScriptedHost host;
+        host.press(c.keys);
         Console console(host);
         TextScreen& screen = console.screen();
         screen.locate(24, 1);
         screen.writeChars(c.before);
         EXPECT_EQ(inputNumber(console, c.prompt, c.stayOnLine), c.value) << c.what;
-        EXPECT_EQ(rows(screen, c.firstRow, 25), c.rows) << c.what;
+        EXPECT_EQ(rowsText(screen, c.firstRow, 25), c.rows) << c.what;
         EXPECT_EQ(screen.cursorRow(), c.cursorRow) << c.what;
         EXPECT_EQ(screen.cursorColumn(), c.cursorColumn) << c.what;
     }

@@ -7,6 +7,7 @@
 #include "console/error_stop.hpp"
 #include "console/number_entry.hpp"
 #include "support/editing_keys.hpp"
+#include "support/screen_rows.hpp"
 #include "support/scripted_host.hpp"
 
 namespace meridiana {
@@ -17,24 +18,7 @@ using namespace testing;  // the editor's keys by name
 using testing::ScriptedHost;
 
 
-using Step = std::variant<std::string, Key>;
-
-ScriptedHost& play(ScriptedHost& host, const std::vector<Step>& steps) {
-    for (const auto& step : steps) {
-        if (const auto* text = std::get_if<std::string>(&step)) {
-            host.type(*text);
-        } else {
-            host.press(std::get<Key>(step));
-        }
-    }
-    return host;
-}
-
-std::string rowText(const TextScreen& screen, int row) {
-    std::string text;
-    for (int column = 1; column <= TextScreen::columns; ++column) text += static_cast<char>(screen.cell(row, column));
-    return text.erase(text.find_last_not_of(' ') + 1);
-}
+using Step = ScriptStep;
 
 struct Edited {
     std::string line;
@@ -47,7 +31,7 @@ struct Edited {
 // The prompt "P>" then editLine on the keys given.
 Edited edit(const std::vector<Step>& steps) {
     ScriptedHost host;
-    play(host, steps);
+    host.play(steps);
     Console console(host);
     console.screen().writeChars("P>");
     Edited out;
@@ -150,7 +134,7 @@ TEST(LineEditor, KeysWithoutMeaning) {
 
 TEST(LineEditor, CursorShapeFollowsInsertMode) {
     ScriptedHost host;
-    play(host, {"1", ins, "2", ins, "3", enter});
+    host.play({"1", ins, "2", ins, "3", enter});
     Console console(host);
     editLine(console);
     std::vector<CursorShape> shapes;
@@ -163,7 +147,7 @@ TEST(LineEditor, CursorShapeFollowsInsertMode) {
 
 TEST(LineEditor, CtrlTSwitchesTheKeyLabelLine) {
     ScriptedHost host;
-    play(host, {"12", ctrl('T'), "3", enter});
+    host.play({"12", ctrl('T'), "3", enter});
     Console console(host);
     EXPECT_EQ(editLine(console), "123");
     EXPECT_TRUE(console.screen().keyLabelsOn());
@@ -173,7 +157,7 @@ TEST(LineEditor, CtrlTSwitchesTheKeyLabelLine) {
 
 TEST(LineEditor, WrapsAtColumnEighty) {
     ScriptedHost host;
-    play(host, {"abcd", left, left, left, enter});
+    host.play({"abcd", left, left, left, enter});
     Console console(host);
     console.screen().writeChars(std::string(78, 'p'));
     EXPECT_EQ(editLine(console), "abcd");
@@ -193,7 +177,7 @@ TEST(LineEditor, WrapsAtColumnEighty) {
 
 TEST(LineEditor, PromptEndingInColumnEightyStartsTheEntryOnTheNextRow) {
     ScriptedHost host;
-    play(host, {"5", home, left, enter});
+    host.play({"5", home, left, enter});
     Console console(host);
     console.screen().writeChars(std::string(80, 'p'));
     EXPECT_EQ(editLine(console), "5");
@@ -204,7 +188,7 @@ TEST(LineEditor, PromptEndingInColumnEightyStartsTheEntryOnTheNextRow) {
 
 TEST(LineEditor, ScrollsWhenTheEntryPassesRowTwentyFour) {
     ScriptedHost host;
-    play(host, {std::string(20, 'x'), home, "y", enter});
+    host.play({std::string(20, 'x'), home, "y", enter});
     Console console(host);
     TextScreen& screen = console.screen();
     screen.locate(1, 1);
@@ -223,7 +207,7 @@ TEST(LineEditor, ScrollsWhenTheEntryPassesRowTwentyFour) {
 
 TEST(LineEditor, EntryEndingInColumnEightyShowsTheCursorInColumnOne) {
     ScriptedHost host;
-    play(host, {"12", enter});
+    host.play({"12", enter});
     Console console(host);
     console.screen().locate(24, 1);
     console.screen().writeChars(std::string(78, 'p'));
@@ -235,7 +219,7 @@ TEST(LineEditor, EntryEndingInColumnEightyShowsTheCursorInColumnOne) {
 
 TEST(LineEditor, EntryBegunOnTheKeyLabelRowIsEditedInTheWindow) {
     ScriptedHost host;
-    play(host, {"12", enter});
+    host.play({"12", enter});
     Console console(host);
     console.screen().locate(25, 70);
     EXPECT_EQ(editLine(console), "12");
@@ -249,7 +233,7 @@ TEST(LineEditor, TheLineHoldsAtMost255Characters) {
     for (bool insert : {false, true}) {
         ScriptedHost host;
         if (insert) host.press(ins);
-        play(host, {std::string(256, '7'), "8", tab, end, right, enter});
+        host.play({std::string(256, '7'), "8", tab, end, right, enter});
         Console console(host);
         const std::string line = editLine(console);
         EXPECT_EQ(line, std::string(255, '7'));
@@ -257,7 +241,7 @@ TEST(LineEditor, TheLineHoldsAtMost255Characters) {
     }
     // Overwriting inside a full line is no growth.
     ScriptedHost host;
-    play(host, {std::string(255, '7'), home, "8", enter});
+    host.play({std::string(255, '7'), home, "8", enter});
     Console console(host);
     EXPECT_EQ(editLine(console), "8" + std::string(254, '7'));
     EXPECT_EQ(host.beeps, 0);
@@ -272,7 +256,7 @@ struct EntryRun {
 
 EntryRun enterNumber(const std::vector<Step>& keys, bool stayOnLine) {
     ScriptedHost host;
-    play(host, keys);
+    host.play(keys);
     Console console(host);
     EntryRun run;
     run.value = inputNumber(console, "P>", stayOnLine);
@@ -345,7 +329,7 @@ TEST(InputNumber, BreakEndsTheRun) {
         std::vector<Step> keys{std::string("12"), home, ins};
         keys.insert(keys.end(), ending.begin(), ending.end());
         ScriptedHost host;
-        play(host, keys);
+        host.play(keys);
         Console console(host);
         try {
             inputNumber(console, "P>", false);

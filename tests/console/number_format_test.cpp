@@ -9,9 +9,12 @@
 #include <string>
 
 #include "console/text_screen.hpp"
+#include "support/screen_rows.hpp"
 
 namespace meridiana {
 namespace {
+
+using testing::cellsOf;
 
 struct FormatCase {
     float value;
@@ -80,13 +83,7 @@ TEST(NumberFormat, FixedForm) {
         {9999.99f, "9999.99"},
         {-12345678.0f, "%-123.46E+05"},
     };
-    for (const auto& c : cases) EXPECT_EQ(formatFixed("####.##", c.value), c.text) << "value " << c.value;
-}
-
-std::string rowText(const TextScreen& screen, int row, int from, int to) {
-    std::string text;
-    for (int column = from; column <= to; ++column) text += static_cast<char>(screen.cell(row, column));
-    return text;
+    for (const auto& c : cases) EXPECT_EQ(formatFixed(c.value), c.text) << "value " << c.value;
 }
 
 // " 45.5" and its blank take six columns: from column 75 they end in 80,
@@ -95,13 +92,13 @@ TEST(NumberFormat, PrintNumberFitsTheItemWithItsBlank) {
     TextScreen stays;
     stays.locate(3, 75);
     printNumber(stays, 45.5f, true);
-    EXPECT_EQ(rowText(stays, 3, 75, 80), " 45.5 ");
+    EXPECT_EQ(cellsOf(stays, 3, 75, 80), " 45.5 ");
 
     TextScreen moves;
     moves.locate(3, 76);
     printNumber(moves, 45.5f, true);
-    EXPECT_EQ(rowText(moves, 3, 76, 80), "     ");
-    EXPECT_EQ(rowText(moves, 4, 1, 6), " 45.5 ");
+    EXPECT_EQ(cellsOf(moves, 3, 76, 80), "     ");
+    EXPECT_EQ(cellsOf(moves, 4, 1, 6), " 45.5 ");
     EXPECT_EQ(moves.cursorRow(), 4);
     EXPECT_EQ(moves.cursorColumn(), 7);
 }
@@ -110,7 +107,7 @@ TEST(NumberFormat, PrintNumberEndsTheLineUnlessStaying) {
     TextScreen screen;
     screen.locate(5, 10);
     printNumber(screen, 6.0f, false);
-    EXPECT_EQ(rowText(screen, 5, 10, 12), " 6 ");
+    EXPECT_EQ(cellsOf(screen, 5, 10, 12), " 6 ");
     EXPECT_EQ(screen.cursorRow(), 6);
     EXPECT_EQ(screen.cursorColumn(), 1);
 }
@@ -119,13 +116,13 @@ TEST(NumberFormat, PrintNumberEndsTheLineUnlessStaying) {
 TEST(NumberFormat, PrintUsingWritesThroughTheRowEnd) {
     TextScreen screen;
     screen.locate(3, 77);
-    printUsing(screen, "####.##", 123.45f, true);
-    EXPECT_EQ(rowText(screen, 3, 77, 80), " 123");
-    EXPECT_EQ(rowText(screen, 4, 1, 3), ".45");
+    printUsing(screen, 123.45f, true);
+    EXPECT_EQ(cellsOf(screen, 3, 77, 80), " 123");
+    EXPECT_EQ(cellsOf(screen, 4, 1, 3), ".45");
     EXPECT_EQ(screen.cursorColumn(), 4);
 
-    printUsing(screen, "####.##", -1.0f, false);
-    EXPECT_EQ(rowText(screen, 4, 4, 10), "  -1.00");
+    printUsing(screen, -1.0f, false);
+    EXPECT_EQ(cellsOf(screen, 4, 4, 10), "  -1.00");
     EXPECT_EQ(screen.cursorRow(), 5);
     EXPECT_EQ(screen.cursorColumn(), 1);
 }

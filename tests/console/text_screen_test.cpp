@@ -5,15 +5,12 @@
 #include <string>
 
 #include "core/fault.hpp"
+#include "support/screen_rows.hpp"
 
 namespace meridiana {
 namespace {
 
-std::string rowText(const TextScreen& screen, int row) {
-    std::string text;
-    for (int column = 1; column <= TextScreen::columns; ++column) text += static_cast<char>(screen.cell(row, column));
-    return text.erase(text.find_last_not_of(' ') + 1);
-}
+using testing::rowText;
 
 // The cursor at (row, column); column 81 is reached by writing up to column 80.
 TextScreen screenAt(int row, int column) {
@@ -98,27 +95,31 @@ TEST(TextScreen, PrintTextEndsTheLineUnlessStaying) {
 }
 
 TEST(TextScreen, Spaces) {
+    // Row 1 full of x first; each case says what is left of it, counted by hand.
+    const std::string x80(80, 'x');
     struct Case {
         int startColumn;
         int n;
         Cursor after;
+        std::string row1;
     };
     const Case cases[] = {
-        {1, -3, {1, 1}}, {1, 0, {1, 1}}, {1, 85, {1, 6}}, {1, 80, {1, 1}},
-        {1, 79, {1, 80}}, {1, 160, {1, 1}}, {75, 10, {2, 5}}, {71, 10, {1, 81}},
+        {1, -3, {1, 1}, x80},                                  // none for a negative count
+        {1, 0, {1, 1}, x80},
+        {1, 85, {1, 6}, "     " + x80.substr(5)},             // 85 counts as 5
+        {1, 80, {1, 1}, x80},                                  // 80 counts as none
+        {1, 79, {1, 80}, std::string(79, ' ') + "x"},
+        {1, 160, {1, 1}, x80},
+        {75, 10, {2, 5}, x80.substr(0, 74)},                   // 6 on row 1, 4 on row 2
+        {71, 10, {1, 81}, x80.substr(0, 70)},                  // the last one in column 80
     };
     for (const auto& c : cases) {
         TextScreen screen;
-        screen.writeChars(std::string(80, 'x'));
+        screen.writeChars(x80);
         screen.locate(1, c.startColumn);
         screen.spaces(c.n);
         EXPECT_EQ(cursorOf(screen), c.after) << c.startColumn << " spaces " << c.n;
-        const int written = std::max(c.n, 0) % 80;
-        const int onFirstRow = std::min(written, 81 - c.startColumn);
-        std::string expected(80, 'x');
-        expected.replace(c.startColumn - 1, onFirstRow, std::string(onFirstRow, ' '));
-        expected.erase(expected.find_last_not_of(' ') + 1);
-        EXPECT_EQ(rowText(screen, 1), expected) << c.startColumn << " spaces " << c.n;
+        EXPECT_EQ(rowText(screen, 1), c.row1) << c.startColumn << " spaces " << c.n;
     }
 }
 

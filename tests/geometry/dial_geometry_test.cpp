@@ -216,5 +216,26 @@ TEST(DialGeometry, FaultsStopAtTheirStep) {
     }
 }
 
+TEST(DialGeometry, WallPlaneRuleTakesTheEquinoxAtAQuarterTurnOnAzimuth90Only) {
+    const float summer = std::bit_cast<float>(0x3ED1FF7Fu);  // the declination 23.5 degrees gives
+    const struct {
+        float wallAzimuth, declinationRad, hourAngleDeg;
+        bool inPlane;
+    } cases[] = {
+        {90.0f, 0.0f, -90.0f, true},        {90.0f, 0.0f, 90.0f, true},
+        {90.0f, -0.0f, 90.0f, true},        {90.0f, summer, 90.0f, false},
+        {90.0f, -summer, -90.0f, false},    {90.0f, 0.0f, 89.99999f, false},
+        {90.0f, 0.0f, -270.0f, false},      {90.0001f, 0.0f, 90.0f, false},
+        {270.0f, 0.0f, 90.0f, false},       {90.0f, 0.0f, 0.0f, false},
+    };
+    for (const auto& c : cases) {
+        DialState s;
+        s.wallAzimuth = c.wallAzimuth;
+        s.declinationRad = c.declinationRad;
+        s.hourAngleDeg = c.hourAngleDeg;
+        EXPECT_EQ(sunInWallPlane(s), c.inPlane) << c.wallAzimuth << " " << c.declinationRad << " " << c.hourAngleDeg;
+    }
+}
+
 }  // namespace
 }  // namespace meridiana

@@ -9,6 +9,8 @@
 #include <functional>
 #include <type_traits>
 
+#include "support/fault_of.hpp"
+
 namespace meridiana {
 namespace {
 
@@ -17,14 +19,7 @@ static_assert(!std::is_constructible_v<Extended, double>);
 static_assert(!std::is_constructible_v<Extended, int>);
 static_assert(std::is_constructible_v<Extended, float>);
 
-int faultOf(const std::function<void()>& run) {
-    try {
-        run();
-    } catch (const Fault& fault) {
-        return fault.errorNumber;
-    }
-    return 0;
-}
+using testing::faultOf;
 
 TEST(Numeric, FaultsGetTheirErrorNumbers) {
     const float zero = 0.0f, negativeZero = -0.0f;
@@ -55,7 +50,8 @@ TEST(Numeric, FaultsGetTheirErrorNumbers) {
 }
 
 TEST(Numeric, FaultCarriesTheMarkedPlace) {
-    markPlace(Routine::ShadowPoint, 5);
+    RoutinePlace place(Routine::ShadowPoint);
+    place.step(5);
     try {
         ext(1.0f) / 0.0f;
         FAIL();

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Reference generator for the geometry tests (not run by the suite).
+"""Reference generator for the geometry tests.
 
 Evaluates the dial formulas again, independently of the C++ code: exact
 rationals for the arguments, every operation rounded to a 64-bit significand
@@ -10,9 +10,10 @@ Faults are modelled too: (error, routine step).
     python3 tests/geometry/reference_geometry.py > tests/geometry/reference_cases.inc
 
 With --bits 53 it evaluates the same with double intermediates, and
---compare lists the stored values where the two disagree.
+--compare lists the stored values where the two disagree. The test command
+(tests/check_references.sh) runs it and fails when its output is not what
+is committed.
 """
-import os
 import re
 import struct
 import sys
@@ -65,8 +66,52 @@ def single(x):
 
 
 def f32(value):
-    """The single nearest to a decimal literal, as a Fraction."""
+    """The single nearest to a Python float (a double), as a Fraction."""
     return Fraction(struct.unpack('<f', struct.pack('<f', value))[0])
+
+
+TYPED_DECIMAL = re.compile(r'([+-]?)(\d*)(?:\.(\d*))?(?:[EeDd]([+-]?\d*))?')
+SIGNIFICANT_DIGITS = 18
+
+
+def typed_single(text):
+    """A typed decimal number as the entry reads it: blanks ignored, its first
+    18 significant digits, rounded to the nearest double, that double rounded
+    to the nearest single (ties to even both times). None beyond the single
+    range, where the entry refuses the number with "Overflow"."""
+    m = TYPED_DECIMAL.fullmatch(text.replace(' ', ''))
+    if m is None:
+        raise ValueError('not a plain decimal number: %r' % text)
+    sign, whole, fraction, exponent = m.group(1), m.group(2), m.group(3) or '', m.group(4) or ''
+    power = (int(exponent) if exponent not in ('', '+', '-') else 0) - len(fraction)
+    digits = (whole + fraction).lstrip('0')
+    if not digits:
+        return Fraction(0)
+    if len(digits) > SIGNIFICANT_DIGITS:
+        power += len(digits) - SIGNIFICANT_DIGITS
+        digits = digits[:SIGNIFICANT_DIGITS]
+    leading = power + len(digits) - 1  # the decimal exponent of the first digit
+    if leading > 38:
+        return None
+    if leading < -46:
+        return Fraction(0)
+    double = round_bits(Fraction(int(digits)) * Fraction(10) ** power, 53, min_exp=-1074)
+    if double >= Fraction(2) ** 128 - Fraction(2) ** 103:  # rounds to infinity as a single
+        return None
+    value = round_bits(double, 24, min_exp=-149)
+    return -value if sign == '-' else value
+
+
+def check_typed_reading():
+    """The two roundings are not one: this decimal lies just above the
+    midpoint between 1 and the next single, but its nearest double is that
+    midpoint, whose tie goes to 1."""
+    assert typed_single('1.00000005960464478') == 1
+    assert typed_single('1.0000000596046448') == 1
+    assert typed_single('1.00000005960464479') == 1
+    assert typed_single('1.000000059604645') == 1 + Fraction(1, 2 ** 23)
+    assert typed_single('3.4028235E38') is not None and typed_single('3.4028236E38') is None
+    assert typed_single('-0') == 0 and typed_single('') == 0 and typed_single('1E-50') == 0
 
 
 def from_bits(bits):
@@ -126,9 +171,12 @@ PI_VALUE = from_bits(0x40490FDC)
 
 
 class Site:
+    """One calculation; the five entries as typed (text)."""
+
     def __init__(self, latitude, longitude, wall_azimuth, gnomon, time_zone):
-        self.latitude, self.longitude = f32(latitude), f32(longitude)
-        self.wall_azimuth, self.gnomon, self.time_zone = f32(wall_azimuth), f32(gnomon), f32(time_zone)
+        self.latitude, self.longitude = typed_single(latitude), typed_single(longitude)
+        self.wall_azimuth, self.gnomon = typed_single(wall_azimuth), typed_single(gnomon)
+        self.time_zone = typed_single(time_zone)
         self.place = None
         self.v = {}
 
@@ -204,18 +252,18 @@ SHADOW_NAMES = ['hourAngleDeg', 'hourAngleRad', 'declinationRad', 'sunAltitude',
 
 # (name, latitude, longitude, wallAzimuth, gnomonLength, timeZone)
 SITES = [
-    ('SouthEastWall', 45.5, 9.2, 60, 25, 1),
-    ('SouthWall', 41.9, 12.5, 90, 10, 1),
-    ('SouthWestWall', 38.1, 13.4, 125, 30, 1),
-    ('JustOff90', 44.4, 8.9, 90.00001, 10, 1),
-    ('SouthernNorthWall', -33.9, 18.4, 270, 20, 2),
-    ('SouthernNorthEastWall', -34.6, -58.4, 300, 15, -3),
-    ('Wall180', 45, 12, 180, 10, 1),
-    ('Latitude90', 90, 0, 90, 10, 0),
+    ('SouthEastWall', '45.5', '9.2', '60', '25', '1'),
+    ('SouthWall', '41.9', '12.5', '90', '10', '1'),
+    ('SouthWestWall', '38.1', '13.4', '125', '30', '1'),
+    ('JustOff90', '44.4', '8.9', '90.00001', '10', '1'),
+    ('SouthernNorthWall', '-33.9', '18.4', '270', '20', '2'),
+    ('SouthernNorthEastWall', '-34.6', '-58.4', '300', '15', '-3'),
+    ('Wall180', '45', '12', '180', '10', '1'),
+    ('Latitude90', '90', '0', '90', '10', '0'),
     # The summer sun rises a hair before 6: the sine of its altitude at 6 is
     # about 3e-11, the difference of two terms of about 0.3, and 53-bit
     # intermediates change its stored value from the 7th bit on.
-    ('DoubleSensitive', 47.586, -13.421, 90, 10, 1),
+    ('DoubleSensitive', '47.586', '-13.421', '90', '10', '1'),
 ]
 # (clock time, season offset k)
 POINTS = [(6, 1), (8, -1), (10, 1), (12, 0), (15, 1), (17, 0)]
@@ -224,6 +272,13 @@ POINTS = [(6, 1), (8, -1), (10, 1), (12, 0), (15, 1), (17, 0)]
 def literal(value):
     text = repr(float(value))
     return text + 'f' if ('.' in text or 'e' in text) else text + '.0f'
+
+
+def exact_literal(value):
+    """A single as a C++ hexadecimal literal, so the test gets the very single
+    the entry reads, with no second reading by the compiler."""
+    mantissa, exponent = float(value).hex().split('p')
+    return mantissa.rstrip('0').rstrip('.') + 'p' + exponent + 'f'
 
 
 def run_site(name, lat, lon, az, g, tz):
@@ -247,10 +302,11 @@ def emit():
     print('// Generated by reference_geometry.py: exact stored singles, as bit patterns.')
     print('// Radial: ' + ', '.join(RADIAL_NAMES))
     print('// Shadow: ' + ', '.join(SHADOW_NAMES))
-    for name, lat, lon, az, g, tz in SITES:
-        radial, points = run_site(name, lat, lon, az, g, tz)
-        print('{"%s", {%s, %s, %s, %s, %s},' % (name, literal(lat), literal(lon), literal(az),
-                                                literal(g), literal(tz)))
+    check_typed_reading()
+    for name, *typed in SITES:
+        radial, points = run_site(name, *typed)
+        print('// %s: typed %s' % (name, ', '.join(typed)))
+        print('{"%s", {%s},' % (name, ', '.join(exact_literal(typed_single(t)) for t in typed)))
         print(' {%s},' % hexes(radial))
         print(' {')
         for clock, season, values in points:
@@ -275,12 +331,20 @@ def compare(grid):
             print(case, results[0], results[1])
 
 
-def routine_numbers():
-    """The routine numbers of the fault report, from the shared header."""
-    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    with open(os.path.join(root, 'core', 'fault.hpp')) as header:
-        text = header.read()
-    return {name: int(number, 16) for name, number in re.findall(r'(\w+) = 0x([0-9A-Fa-f]+)', text)}
+# The routine numbers of the fault report ("RRRR:SSSS"), by the names the
+# scripts mark their places with.
+ROUTINES = {
+    'Startup': 0x0100,
+    'DeriveAngles': 0x0119,
+    'HourAngle': 0x0121,
+    'SeasonDeclination': 0x0122,
+    'ShadowPoint': 0x0123,
+    'UnitRadialPoint': 0x0124,
+    'DialResults': 0x0125,
+    'ResultsScreen': 0x0130,
+    'HourTable': 0x0140,
+    'DialPlot': 0x0150,
+}
 
 
 if __name__ == '__main__':

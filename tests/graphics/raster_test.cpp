@@ -10,6 +10,7 @@
 
 #include "core/fault.hpp"
 #include "graphics/clipping.hpp"
+#include "support/fault_of.hpp"
 
 namespace meridiana {
 namespace {
@@ -32,14 +33,7 @@ Raster shownRaster() {
     return raster;
 }
 
-int faultOf(auto&& action) {
-    try {
-        action();
-    } catch (const Fault& fault) {
-        return fault.errorNumber;
-    }
-    return 0;
-}
+using testing::faultOf;
 
 TEST(Raster, FrameBoxLightsExactlyTheOutermostPixelsInEitherCornerOrder) {
     Lit outline;

@@ -2,7 +2,7 @@
 # Checks by hand (not part of the suite: it needs an X server) that the dial
 # reaches a sixel terminal pixel-exact: xterm as a VT340 under Xvfb, the
 # south-wall site typed with xdotool, a screenshot compared, pixel by pixel,
-# with the golden raster scaled the way the program scales it.
+# with the reference raster scaled the way the program scales it.
 # Needs: apt-get install xvfb xterm xdotool x11-apps imagemagick
 set -euo pipefail
 binary=$(realpath "${1:-build/meridiana}")
@@ -20,7 +20,7 @@ xdotool windowfocus "$window" 2>/dev/null || true
 for k in 4 5 Return 1 2 Return 9 0 Return 1 0 Return 1 Return s; do xdotool key --window "$window" "$k" 2>/dev/null; done
 sleep 1.5
 xwd -root -silent | convert xwd:- -depth 8 -strip "rgb:$work/screen.rgb"
-python3 - "$work/screen.rgb" "$here/../data/plot/south_wall.rle" <<'PY'
+python3 - "$work/screen.rgb" "$here/../data/plot_reference/south_wall.rle" <<'PY'
 import sys
 body = open(sys.argv[1], 'rb').read(); w, h = 1024, 768
 px = lambda x, y: tuple(body[(y * w + x) * 3:(y * w + x) * 3 + 3])

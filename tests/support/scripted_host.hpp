@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "console/host.hpp"
@@ -12,17 +13,34 @@
 
 namespace meridiana::testing {
 
+// One step of a script: a text typed key by key, or one key.
+using ScriptStep = std::variant<std::string, Key>;
+
+// The keys of a script; each character of a text is one key, '\n' being Enter.
+inline std::vector<Key> keysOf(const std::vector<ScriptStep>& steps) {
+    std::vector<Key> out;
+    for (const auto& step : steps) {
+        if (const auto* text = std::get_if<std::string>(&step)) {
+            for (char c : *text) out.push_back(c == '\n' ? keys::enter : Key::character(static_cast<std::uint8_t>(c)));
+        } else {
+            out.push_back(std::get<Key>(step));
+        }
+    }
+    return out;
+}
+
 class ScriptedHost final : public Host {
 public:
-    // Each character of text is one key; '\n' is Enter.
-    ScriptedHost& type(std::string_view text) {
-        for (char c : text) keys.push_back(c == '\n' ? meridiana::keys::enter : Key::character(static_cast<std::uint8_t>(c)));
-        return *this;
-    }
+    ScriptedHost& type(std::string_view text) { return press(keysOf({std::string(text)})); }
     ScriptedHost& press(Key key) {
         keys.push_back(key);
         return *this;
     }
+    ScriptedHost& press(const std::vector<Key>& script) {
+        keys.insert(keys.end(), script.begin(), script.end());
+        return *this;
+    }
+    ScriptedHost& play(const std::vector<ScriptStep>& steps) { return press(keysOf(steps)); }
 
     void show(const TextScreen& text, const PixelGrid* picture, WaitKind wait) override {
         shownTexts.push_back(text);
