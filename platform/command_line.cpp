@@ -129,7 +129,9 @@ int runCommandLine(int argc, char** argv) {
         return a != "-" && b != "-" && resolvedPath(a) == resolvedPath(b);
     };
     if (const auto clash = sameFileOutputs(request, oneFile)) return usageError(*clash);
-    if (!request.year) request.year = currentYear();
+    // Only a job and the files take the year: the screens alone read no time zone.
+    const bool screensOnly = request.action == CommandAction::Interactive && !request.wantsFiles();
+    if (!request.year && !screensOnly) request.year = currentYear();
     switch (request.action) {
         case CommandAction::Help: return writeAll(STDOUT_FILENO, helpText()) ? 0 : 1;
         case CommandAction::Version: return writeAll(STDOUT_FILENO, versionText()) ? 0 : 1;
