@@ -7,6 +7,8 @@
 // observer facing the wall, Y up, unit the centimetre. A shadow point enters
 // as the single that the geometry stored (a float converts to double exactly);
 // points made by clipping at the area's edge are computed in double.
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,7 +69,9 @@ struct Label {
 };
 
 // The title block: lines of text from its top-left corner down, in this
-// order (UTF-8), and a scale bar below them so a print can be checked.
+// order (UTF-8), and a scale bar below them so a print can be checked. It
+// lies in a corner of the area, or, where every corner would hide part of
+// the dial, in a strip of its own below the area.
 struct TitleBlock {
     WallPoint topLeft;
     double lineHeightCm = 1;
@@ -75,6 +79,9 @@ struct TitleBlock {
     WallPoint scaleBarStart;     // the bar's left end
     double scaleBarLengthCm = 10;
     std::string scaleBarNote;    // "stampare al 100%"-like words beside the bar
+    // The strip below the area that holds the block and nothing of the wall:
+    // its top is the area's bottom, its left the area's left.
+    std::optional<WallArea> strip;
 };
 
 struct Drawing {
@@ -83,6 +90,13 @@ struct Drawing {
     std::vector<Mark> marks;
     std::vector<Label> labels;
     TitleBlock title;
+    // What the drawing covers on paper: the area, and the title block's strip
+    // where it has one. Wall content stays inside the area.
+    WallArea extent() const {
+        if (!title.strip) return area;
+        return {std::min(area.left, title.strip->left), area.top, std::max(area.right, title.strip->right),
+                std::min(area.bottom, title.strip->bottom)};
+    }
 };
 
 }  // namespace meridiana

@@ -169,7 +169,7 @@ void writeTitleBlock(std::string& out, const TitleBlock& t) {
 }  // namespace
 
 std::string templateSvg(const Drawing& d) {
-    const WallArea& a = d.area;
+    const WallArea a = d.extent();
     const std::string width = mm(a.width() * mmPerCm), height = mm(a.height() * mmPerCm);
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + width + "mm\" height=\"" + height +

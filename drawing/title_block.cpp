@@ -131,6 +131,17 @@ std::vector<std::string> titleLines(const DialState& s, const DialAngles& angles
 
 namespace {
 
+struct BlockSize {
+    double width = 0, height = 0;  // cm
+};
+
+// The block's extent at this line height: its longest line, or the bar if
+// longer; its lines and the two of the bar and its note.
+BlockSize blockSize(std::size_t lineCount, std::size_t longest, double lineHeight) {
+    return {std::max(static_cast<double>(longest) * characterWidthShare * lineHeight, scaleBarCm),
+            static_cast<double>(lineCount + scaleBarLines) * lineHeight};
+}
+
 struct Placement {
     WallPoint topLeft;
     double cover = 0;  // coveredLength there
@@ -140,8 +151,7 @@ struct Placement {
 // hides the least; the first of equals wins.
 Placement leastCoveredCorner(const Drawing& drawing, std::size_t lineCount, std::size_t longest, double lineHeight) {
     const WallArea& area = drawing.area;
-    const double width = std::max(static_cast<double>(longest) * characterWidthShare * lineHeight, scaleBarCm);
-    const double height = static_cast<double>(lineCount + scaleBarLines) * lineHeight;
+    const auto [width, height] = blockSize(lineCount, longest, lineHeight);
     const double margin = lineHeight;
     const WallPoint corners[4] = {{area.left + margin, area.top - margin},
                                   {area.right - margin - width, area.top - margin},
@@ -155,6 +165,22 @@ Placement leastCoveredCorner(const Drawing& drawing, std::size_t lineCount, std:
     return best;
 }
 
+// The line height of a block in a strip below the area: the usual one, or
+// smaller where that keeps the strip within the area's width (so the strip
+// does not add a column of sheets), but never below what a print still shows.
+double stripLineHeight(const WallArea& area, std::size_t longest, double usual) {
+    // Text width plus a margin each side.
+    const double fitting = area.width() / (static_cast<double>(longest) * characterWidthShare + 2);
+    return std::clamp(fitting, smallestLineCm, usual);
+}
+
+// The strip below the area for a block of this line height, with the
+// block's margin all round; as wide as the area, or as the block if wider.
+WallArea stripBelow(const WallArea& area, BlockSize block, double margin) {
+    return {area.left, area.bottom, std::max(area.right, area.left + block.width + 2 * margin),
+            area.bottom - block.height - 2 * margin};
+}
+
 }  // namespace
 
 TitleBlock placeTitleBlock(std::vector<std::string> lines, const Drawing& drawing) {
@@ -163,16 +189,24 @@ TitleBlock placeTitleBlock(std::vector<std::string> lines, const Drawing& drawin
     for (const std::string& line : lines) longest = std::max(longest, codePoints(line));
     // On a small plate no corner may be free at the usual size: the text
     // shrinks, down to what a print still shows, until one is.
-    double lineHeight = std::clamp(area.height() / linesPerAreaHeight, minimumLineCm, maximumLineCm);
+    const double usual = std::clamp(area.height() / linesPerAreaHeight, minimumLineCm, maximumLineCm);
+    double lineHeight = usual;
     Placement placed = leastCoveredCorner(drawing, lines.size(), longest, lineHeight);
     while (placed.cover > 0 && lineHeight * shrinkStep >= smallestLineCm) {
         lineHeight *= shrinkStep;
         placed = leastCoveredCorner(drawing, lines.size(), longest, lineHeight);
     }
     TitleBlock block;
+    if (placed.cover > 0) {
+        // Still hiding lines or labels: the block leaves the area for a strip
+        // of its own below it.
+        lineHeight = stripLineHeight(area, longest, usual);
+        block.strip = stripBelow(area, blockSize(lines.size(), longest, lineHeight), lineHeight);
+        placed.topLeft = {area.left + lineHeight, area.bottom - lineHeight};
+    }
     block.lineHeightCm = lineHeight;
     block.topLeft = placed.topLeft;
-    const double height = static_cast<double>(lines.size() + scaleBarLines) * lineHeight;
+    const double height = blockSize(lines.size(), longest, lineHeight).height;
     block.lines = std::move(lines);
     block.scaleBarStart = {block.topLeft.x, block.topLeft.y - height + lineHeight};
     block.scaleBarLengthCm = scaleBarCm;

@@ -23,7 +23,9 @@ std::vector<std::string> titleLines(const DialState& s, const DialAngles& angles
 
 // The block with these lines, put in the corner of the drawing's area where
 // it hides the least of the drawing's lines and labels; lineHeightCm from
-// the area's size. The scale bar and its note take the block's last two lines.
+// the area's size. Where every corner hides some even at the smallest text,
+// the block goes to a strip below the area (its strip). The scale bar and
+// its note take the block's last two lines.
 TitleBlock placeTitleBlock(std::vector<std::string> lines, const Drawing& drawing);
 
 }  // namespace meridiana

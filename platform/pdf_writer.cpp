@@ -129,7 +129,7 @@ void mapPage(PdfCanvas& canvas, const Drawing& drawing, const PageTiling& tiling
 }  // namespace
 
 std::string templatePdf(const Drawing& drawing, const PaperLayout& layout) {
-    const PageTiling tiling = tilePages(drawing.area, layout);
+    const PageTiling tiling = tilePages(drawing.extent(), layout);
     std::string bytes;
     const FontCachesRelease release;
     std::unique_ptr<cairo_surface_t, SurfaceCloser> surface(cairo_pdf_surface_create_for_stream(
