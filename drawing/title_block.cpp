@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string_view>
 
 #include "drawing/pieces.hpp"
@@ -148,11 +149,16 @@ struct Placement {
 };
 
 // The corner of the area, top left first, where a block of this line height
-// hides the least; the first of equals wins.
+// hides the least; the first of equals wins. A block that with its margins
+// does not fit inside the area hides without end: part of it would lie off
+// the drawing.
 Placement leastCoveredCorner(const Drawing& drawing, std::size_t lineCount, std::size_t longest, double lineHeight) {
     const WallArea& area = drawing.area;
     const auto [width, height] = blockSize(lineCount, longest, lineHeight);
     const double margin = lineHeight;
+    if (width + 2 * margin > area.width() || height + 2 * margin > area.height()) {
+        return {{area.left + margin, area.top - margin}, std::numeric_limits<double>::infinity()};
+    }
     const WallPoint corners[4] = {{area.left + margin, area.top - margin},
                                   {area.right - margin - width, area.top - margin},
                                   {area.left + margin, area.bottom + margin + height},

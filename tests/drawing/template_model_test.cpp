@@ -285,17 +285,33 @@ TEST(TemplateModel, ADateLineOfAWallFacingTheEquatorIsOneUnbrokenCurve) {
 
 TEST(TemplateModel, TheTitleBlockLeavesTheLinesAndLabelsClear) {
     // Plates from one that leaves a free corner at the usual text size to one
-    // whose text has to shrink; a segment counts even with both ends outside.
-    const Entry cases[] = {{45.0f, 12.5f, 90.0f, 10.0f, 1.0f}, {45.0f, 12.5f, 90.0f, 4.0f, 1.0f},
-                           {45.0f, 12.5f, 45.0f, 5.0f, 1.0f},  {45.0f, 12.5f, 135.0f, 6.0f, 1.0f},
-                           {-34.0f, 151.0f, 270.0f, 8.0f, 10.0f}};
-    for (const Entry& e : cases) {
+    // whose text has to shrink, and one so small that no corner is free at
+    // all: its block goes below the area; a segment counts even with both
+    // ends outside.
+    struct Case {
+        Entry entry;
+        bool belowTheArea;
+    };
+    const Case cases[] = {{{45.0f, 12.5f, 90.0f, 10.0f, 1.0f}, false}, {{45.0f, 12.5f, 90.0f, 4.0f, 1.0f}, false},
+                          {{45.0f, 12.5f, 45.0f, 5.0f, 1.0f}, false},  {{45.0f, 12.5f, 135.0f, 6.0f, 1.0f}, false},
+                          {{-34.0f, 151.0f, 270.0f, 8.0f, 10.0f}, false}, {{45.0f, 12.5f, 60.0f, 1.8f, 1.0f}, true}};
+    for (const auto& [e, belowTheArea] : cases) {
         SCOPED_TRACE(::testing::PrintToString(std::vector<float>{e.latitude, e.wallAzimuth, e.gnomonLength}));
         const Drawing d = templateOf(e);
         const WallArea block = titleExtent(d.title);
         EXPECT_GE(d.title.lineHeightCm, 0.25);
-        EXPECT_TRUE(block.left >= d.area.left && block.right <= d.area.right && block.bottom >= d.area.bottom &&
-                    block.top <= d.area.top);
+        EXPECT_EQ(d.title.strip.has_value(), belowTheArea);
+        // Inside the area, or inside its strip, which lies below the area
+        // within the drawing's extent.
+        const WallArea around = d.title.strip ? *d.title.strip : d.area;
+        EXPECT_TRUE(block.left >= around.left && block.right <= around.right && block.bottom >= around.bottom &&
+                    block.top <= around.top);
+        if (d.title.strip) {
+            const WallArea extent = d.extent();
+            EXPECT_EQ(around.top, d.area.bottom);
+            EXPECT_TRUE(extent.left == d.area.left && extent.top == d.area.top && extent.right >= d.area.right &&
+                        extent.right >= around.right && extent.bottom == around.bottom);
+        }
         for (const Polyline& l : d.lines) {
             for (std::size_t i = 1; i < l.points.size(); ++i) {
                 for (int k = 0; k <= 64; ++k) {

@@ -41,22 +41,33 @@ TEST(SvgWriter, TheHourLinesEndsAndTheSizeReadBackAsTheModels) {
     struct Site {
         DialState s;
         int step;
+        bool titleStrip;  // the title block below the area, the document that much taller
     };
-    const Site sites[] = {{derived(45, 12, 90, 10, 1), 60}, {derived(38.1f, 13.4f, 125, 30, 1), 30},
-                          {derived(-33.9f, 18.4f, 270, 20, 2), 15}, {derived(45, 12, 0, 10, 1), 60}};
+    const Site sites[] = {{derived(45, 12, 90, 10, 1), 60, false},       {derived(38.1f, 13.4f, 125, 30, 1), 30, false},
+                          {derived(-33.9f, 18.4f, 270, 20, 2), 15, false}, {derived(45, 12, 0, 10, 1), 60, false},
+                          {derived(45, 12.5f, 60, 1.8f, 1), 60, true}};
     for (const Site& site : sites) {
         const Drawing d = buildTemplate(site.s, TemplateOptions{site.step, screenFrameArea(site.s.gnomonLength)});
+        ASSERT_EQ(d.title.strip.has_value(), site.titleStrip);
+        const WallArea size = d.extent();
         std::istringstream in(readerOutput(templateSvg(d)));
         std::string word;
         double width, height, x, y, w, h;
         in >> word >> width >> height;
-        EXPECT_NEAR(width, d.area.width() * 10, 1e-3);
-        EXPECT_NEAR(height, d.area.height() * 10, 1e-3);
+        EXPECT_NEAR(width, size.width() * 10, 1e-3);
+        EXPECT_NEAR(height, size.height() * 10, 1e-3);
         in >> word >> x >> y >> w >> h;
         EXPECT_NEAR(x, d.area.left * 10, 1e-3);
         EXPECT_NEAR(y, -d.area.top * 10, 1e-3);
-        EXPECT_NEAR(w, d.area.width() * 10, 1e-3);
-        EXPECT_NEAR(h, d.area.height() * 10, 1e-3);
+        EXPECT_NEAR(w, size.width() * 10, 1e-3);
+        EXPECT_NEAR(h, size.height() * 10, 1e-3);
+        if (site.titleStrip) {
+            // The strip as wide as the dial and below it: the area's height
+            // and the strip's, every line still within the area.
+            EXPECT_NEAR(width, d.area.width() * 10, 1e-3);
+            EXPECT_NEAR(height, (d.area.top - d.title.strip->bottom) * 10, 1e-3);
+            EXPECT_GT(height, d.area.height() * 10 + 10 * d.title.lineHeightCm * static_cast<double>(d.title.lines.size()));
+        }
         std::vector<const Polyline*> hourLines;
         for (const Polyline& l : d.lines) {
             if (l.kind == LineKind::HourLine || l.kind == LineKind::MinorHourLine) hourLines.push_back(&l);
@@ -91,10 +102,15 @@ TEST(SvgWriter, APlateOfAnyGnomonKeepsItsSizeAndShape) {
         std::string word;
         double width, height, x, y, w, h;
         in >> word >> width >> height >> word >> x >> y >> w >> h;
+        // The plates below a centimetre have the title block in a strip
+        // below the dial: the document is that much larger.
+        EXPECT_EQ(d.title.strip.has_value(), gnomon < 1);
+        const WallArea size = d.extent();
         const double tolerance = std::min(1e-6 * d.area.width() * 10, 1e-3);
-        EXPECT_NEAR(width, d.area.width() * 10, tolerance);
-        EXPECT_NEAR(height, d.area.height() * 10, tolerance);
-        EXPECT_NEAR(w, d.area.width() * 10, tolerance);
+        const double sizeTolerance = std::min(1e-6 * size.width() * 10, 1e-3);
+        EXPECT_NEAR(width, size.width() * 10, sizeTolerance);
+        EXPECT_NEAR(height, size.height() * 10, sizeTolerance);
+        EXPECT_NEAR(w, size.width() * 10, sizeTolerance);
         EXPECT_NEAR(y, -d.area.top * 10, tolerance);
         for (double x1, y1, x2, y2; in >> word >> x1 >> y1 >> x2 >> y2;) {
             if (word != "hour-12") continue;
