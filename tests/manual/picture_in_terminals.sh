@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Checks by hand (not part of the suite: it needs an X server) that the dial
+# reaches real pixel terminals exactly: xterm as a VT340 and mlterm (sixel),
+# kitty (its own protocol), each at 80x25 and at 120x40, where the picture
+# fills the window at 4:3. The site is typed with xdotool; each screenshot's
+# picture is compared, pixel by pixel, with the plot drawn by
+# tests/app/reference_plot.py and scaled the way the program scales it:
+# once when shown, once after a stop and a resume from outside (kill -TSTP,
+# kill -CONT). Then a key leaves the picture: the next text screen (the
+# screenshots named *-after) must have no pixel in the picture's colours left.
+#
+#   tests/manual/picture_in_terminals.sh [BINARY] [TERMINAL...]
+#
+# BINARY defaults to build/meridiana, the terminals to xterm mlterm kitty;
+# the screenshots land in ${MANUAL_SHOTS:-.}. Exit status 1 if any differ.
+set -uo pipefail
+binary=$(realpath "${1:-build/meridiana}")
+shift || true
+source "$(dirname "$0")/lib.sh"
+site=(45 12.5 90 10 1)
+plot_site=(45 12.5 90 1)  # the plot does not depend on the gnomon's length
+terminals=("$@")
+[ ${#terminals[@]} -gt 0 ] || terminals=(xterm mlterm kitty)
+status=0
+start_x
+for terminal in "${terminals[@]}"; do
+    for size in 80x25 120x40; do
+        name=$terminal-$size
+        start_terminal "$terminal" "${size%x*}" "${size#*x}" "$binary"
+        type_site "${site[@]}"
+        keys s
+        shot "$name"
+        compare "$name" "${plot_site[@]}" || status=1
+        kill -TSTP "$program"
+        sleep 0.5
+        kill -CONT "$program"
+        shot "$name-resumed"
+        compare "$name-resumed" "${plot_site[@]}" || status=1
+        keys s
+        shot "$name-after"
+        clean "$name-after" || status=1
+        stop_terminal
+    done
+done
+exit $status
