@@ -152,6 +152,10 @@ TEST(TerminalReplies, TheSixelStaysWithinTheLargestTheTerminalShows) {
     };
     for (const auto& c : cases) {
         AnsweringTerminal terminal(800, 500);
+        // XTSMGRAPHICS, sixel geometry, Pa 4: the most the terminal ever
+        // takes; Pa 1 would read xterm's current limit, which is no larger
+        // than the window at start and stale once it grows.
+        ASSERT_TRUE(terminal.shows("\x1b[?2;4;0S"));
         ASSERT_TRUE(terminal.shows("LATITUDINE (x) ="));
         terminal.type("\x1b[6;20;10t" + c.limitReply + sixel);
         ASSERT_TRUE(terminal.toThePlotQuestion()) << c.raster;
