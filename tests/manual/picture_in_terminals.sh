@@ -6,7 +6,8 @@
 # picture is compared, pixel by pixel, with the plot drawn by
 # tests/app/reference_plot.py and scaled the way the program scales it:
 # once when shown, once after a stop and a resume from outside (kill -TSTP,
-# kill -CONT). Then a key leaves the picture: the next text screen (the
+# kill -CONT), and at 80x25 once more after the window has grown to
+# 1200x850 pixels under it. Then a key leaves the picture: the next text screen (the
 # screenshots named *-after) must have no pixel in the picture's colours left.
 #
 #   tests/manual/picture_in_terminals.sh [BINARY] [TERMINAL...]
@@ -36,6 +37,13 @@ for terminal in "${terminals[@]}"; do
         kill -CONT "$program"
         shot "$name-resumed"
         compare "$name-resumed" "${plot_site[@]}" || status=1
+        if [ "$size" = 80x25 ]; then
+            # The window grown under the picture: it is drawn again, as
+            # large as the new window holds.
+            xdotool windowsize "$manual_window" 1200 850
+            shot "$name-grown" 2
+            compare "$name-grown" "${plot_site[@]}" || status=1
+        fi
         keys s
         shot "$name-after"
         clean "$name-after" || status=1
