@@ -28,30 +28,30 @@ I file (- per lo standard output):
                        SVG se finisce in .svg o se è -
   -c, --table=FILE     la tabella delle linee orarie in CSV: una riga per
                        ora e per giorno, colonne ora,giorno,x_cm,y_cm,
-                       illuminato (giorno -1 solstizio d'inverno, 0
-                       equinozi, 1 solstizio d'estate; illuminato 1 se il
+                       illuminato (giorno -1 solstizio di dicembre, 0
+                       equinozi, 1 solstizio di giugno; illuminato 1 se il
                        sole raggiunge la parete; coordinate vuote dove il
                        punto d'ombra non esiste)
   -n, --analemmas=FILE gli analemmi in CSV: una riga per ora (dalle 6 alle
                        18, al passo di --step) e per giorno dell'anno,
                        colonne ora,data,x_cm,y_cm,illuminato (data come
                        AAAA-MM-GG; le altre come nella tabella)
-  -s, --step=MINUTI    minuti tra le linee orarie: 60 (normale), 30 o 15
+  -s, --step=MINUTI    minuti tra le linee orarie: 60 (predefinito), 30 o 15
   -m, --mean-time      linee orarie come analemmi del tempo medio del fuso:
                        la meridiana segna l'ora dell'orologio (vedi sotto)
-  -y, --year=AAAA      l'anno dei giorni di analemmi e date (normale: quello
-                       in corso; da 1583 a 2999)
+  -y, --year=AAAA      l'anno dei giorni di analemmi e date (predefinito:
+                       quello in corso; da 1583 a 2999)
   -d, --date-lines=INSIEME
-                       le linee diurne: solstices (normale: solstizi ed
-                       equinozi), signs (l'ingresso del sole nei segni
+                       le linee diurne: solstices (predefinito: solstizi
+                       ed equinozi), signs (l'ingresso del sole nei segni
                        dello zodiaco, 7 curve) o months (il primo giorno di
                        ogni mese, 12 curve)
   -r, --area=SINISTRA,ALTO,DESTRA,BASSO
                        la parte di parete disegnata, in cm dal piede dello
-                       gnomone (normale: quella del disegno a schermo, da 5
-                       gnomoni a sinistra a 5 a destra, da 1,74 sopra a
-                       5,17 sotto)
-  -p, --paper=FOGLIO   il foglio del PDF: a4 (normale), a3 o letter
+                       gnomone (predefinita: quella del disegno a schermo,
+                       da 5 gnomoni a sinistra a 5 a destra, da 1.74
+                       gnomoni sopra a 5.17 sotto)
+  -p, --paper=FOGLIO   il foglio del PDF: a4 (predefinito), a3 o letter
   -L, --landscape      il foglio in orizzontale
   -h, --help           mostra questo aiuto ed esce
   -V, --version        mostra la versione ed esce

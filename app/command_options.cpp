@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "console/number_entry.hpp"
 
@@ -103,7 +104,7 @@ std::optional<double> areaCoordinate(const std::string& text) {
 }
 
 std::optional<std::string> readArea(const std::string& text, CommandRequest& r) {
-    const std::string wrong = "--area=" + text + ": servono quattro numeri in cm, SINISTRA,ALTO,DESTRA,BASSO, con SINISTRA < DESTRA e BASSO < ALTO";
+    const std::string wrong = "--area=" + text + ": servono quattro numeri in cm, SINISTRA,ALTO,DESTRA,BASSO, ciascuno da -1000000 a 1000000, con SINISTRA < DESTRA e BASSO < ALTO";
     std::vector<double> values;
     std::size_t start = 0;
     for (;;) {
@@ -193,6 +194,21 @@ std::optional<float> plainDecimal(const std::string& text) {
     return parseEntry(text).value;
 }
 
+std::optional<std::string> sameFileOutputs(const CommandRequest& r,
+                                           const std::function<bool(const std::string&, const std::string&)>& same) {
+    const std::pair<const char*, const std::optional<std::string>*> paths[] = {
+        {"--template", &r.templatePath}, {"--table", &r.tablePath}, {"--analemmas", &r.analemmasPath}};
+    for (std::size_t i = 0; i < std::size(paths); ++i) {
+        for (std::size_t j = i + 1; j < std::size(paths); ++j) {
+            const auto &a = *paths[i].second, &b = *paths[j].second;
+            if (a && b && same(*a, *b)) {
+                return std::string(paths[i].first) + " e " + paths[j].first + " non possono scrivere lo stesso file";
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 CommandReading readCommand(const std::vector<GivenOption>& given) {
     CommandRequest r;
     std::map<std::string, int> seen;
@@ -210,15 +226,8 @@ CommandReading readCommand(const std::vector<GivenOption>& given) {
         else missing += std::string(missing.empty() ? "" : ", ") + "--" + v.name;
     }
     if (values != 0 && !missing.empty()) return {std::nullopt, "mancano i valori: " + missing};
-    const std::pair<const char*, const std::optional<std::string>*> paths[] = {
-        {"--template", &r.templatePath}, {"--table", &r.tablePath}, {"--analemmas", &r.analemmasPath}};
-    for (std::size_t i = 0; i < std::size(paths); ++i) {
-        for (std::size_t j = i + 1; j < std::size(paths); ++j) {
-            if (*paths[i].second && *paths[j].second && **paths[i].second == **paths[j].second) {
-                return {std::nullopt, std::string(paths[i].first) + " e " + paths[j].first +
-                                          " non possono scrivere lo stesso file"};
-            }
-        }
+    if (auto clash = sameFileOutputs(r, [](const std::string& a, const std::string& b) { return a == b; })) {
+        return {std::nullopt, *clash};
     }
     if (!r.wantsFiles()) {
         for (const char* name : templateOnlyOptions) {

@@ -4,6 +4,7 @@
 // values. Every check of a value is here; the arguments themselves are
 // split by the platform (getopt_long), which hands over each option by its
 // long name with the text of its value.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,6 +51,11 @@ struct CommandReading {
 };
 
 CommandReading readCommand(const std::vector<GivenOption>& given);
+
+// The message for two of the request's outputs that are one file by same()
+// (readCommand compares the names; the platform also where they lead).
+std::optional<std::string> sameFileOutputs(const CommandRequest& r,
+                                           const std::function<bool(const std::string&, const std::string&)>& same);
 
 // A number as the entry reads it (through a double, rounded to the nearest
 // single), but only a plain decimal in the C locale: an optional sign,

@@ -42,7 +42,9 @@ void mainSequence(Console& console, ProgramState& state) {
 int runMeridiana(Host& host, DialState* entered) {
     Console console(host);
     // Held on the heap once, before anything is shown: the raster alone is 64 KB.
-    auto state = std::make_unique<ProgramState>();
+    // Default-initialised: every member has its initialiser, so the raster is
+    // cleared once by its own rather than first zeroed whole as well.
+    std::unique_ptr<ProgramState> state(new ProgramState);
     int exitStatus = 0;
     try {
         try {

@@ -27,6 +27,11 @@ std::vector<ShadowSample> dateLineSamples(DialState& s, float declinationRad) {
         const float clockTime = static_cast<float>(minute) / static_cast<float>(daySamplesPerHour);
         ShadowSample sample = shadowAt(s, clockTime, declinationRad);
         if (!withinTheDay(s)) sample = {};
+        // A minute whose arithmetic faults (the azimuth's cosine rounds past
+        // -1 as the sun crosses the meridian) is left out so that its
+        // neighbours join: the curve runs on smoothly there. A minute the
+        // sun does not reach the wall still breaks it.
+        else if (!sample.point) continue;
         samples.push_back(sample);
     }
     return samples;

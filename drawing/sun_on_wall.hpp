@@ -6,7 +6,10 @@
 // the right facing the wall, Y up): single(shadowX x gnomonLength), the very
 // single the table prints. A point that does not exist (the sun in the wall's
 // plane, sunInWallPlane, where the table prints infinity) or whose geometry
-// faults is absent.
+// faults is absent. One case differs from the table: at an hour angle of
+// exactly 0 with the declination above the latitude the sun stands due
+// North, where the table takes it due South; the point is then the table's
+// with Y of the other sign.
 #include <optional>
 
 #include "drawing/drawing.hpp"

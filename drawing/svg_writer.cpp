@@ -1,5 +1,7 @@
 #include "drawing/svg_writer.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string_view>
 
@@ -21,8 +23,16 @@ constexpr double scaleBarTickMm = 3;
 
 // A length in millimetres with a tenth of a micrometre to spare.
 std::string mm(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.4f", value);
+    // A ten-thousandth of a millimetre; below a millimetre, seven significant
+    // digits instead (still without an exponent, which not every editor
+    // reads), so that the plate of a gnomon of a hair's breadth keeps its
+    // shape and its size is not zero.
+    int decimals = 4;
+    if (value != 0 && std::fabs(value) < 1) {
+        decimals = std::min(60, 6 - static_cast<int>(std::floor(std::log10(std::fabs(value)))));
+    }
+    char text[80];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
     std::string s = text;
     // No trailing zeros, no "-0".
     s.erase(s.find_last_not_of('0') + 1);
@@ -151,7 +161,8 @@ void writeTitleBlock(std::string& out, const TitleBlock& t) {
     out += line(x, y - scaleBarTickMm, x, y + scaleBarTickMm);
     out += line(x + length, y - scaleBarTickMm, x + length, y + scaleBarTickMm);
     out += "</g>\n";
-    out += text(x + length + h, y, 0.7 * h, "start", t.scaleBarNote);
+    // Under the bar, in the block's last line, clear of the left tick.
+    out += text(x + h / 2, y + 0.8 * h, 0.7 * h, "start", t.scaleBarNote);
     out += "</g>\n";
 }
 

@@ -48,6 +48,15 @@ WallPoint keptInside(WallPoint at, const WallArea& area, double height, const st
     return at;
 }
 
+// Whether a label of this text and height centred there would overlap one
+// already placed.
+bool overlapsALabel(const std::vector<Label>& labels, WallPoint at, double height, const std::string& text) {
+    return std::any_of(labels.begin(), labels.end(), [&](const Label& l) {
+        return std::fabs(l.at.x - at.x) < halfWidth(l.text, l.heightCm) + halfWidth(text, height) &&
+               std::fabs(l.at.y - at.y) < (l.heightCm + height) / 2;
+    });
+}
+
 void addGnomonFoot(Drawing& d) {
     const WallPoint foot{0, 0};
     if (!insideArea(foot, d.area)) return;
@@ -74,31 +83,37 @@ void addSubstyle(Drawing& d, const DialAngles& angles) {
     for (Piece& piece : clipToArea(line, a)) d.lines.push_back({LineKind::Substyle, "substyle-line", true, std::move(piece)});
 }
 
+// Where a label of an hour line goes: a height beyond this end, along the
+// line's last segment.
+WallPoint beyondEnd(const WallPoint& end, const WallPoint& before, double h) {
+    const double dx = end.x - before.x, dy = end.y - before.y;
+    const double length = std::hypot(dx, dy);
+    return length > 0 ? WallPoint{end.x + dx / length * h, end.y + dy / length * h} : end;
+}
+
 // The label of an hour line beyond the end of its drawn part farthest from
-// the gnomon's foot.
+// the gnomon's foot, or, where that would overlap a label placed before (the
+// foot's own, near which a short line may end), beyond the nearest end.
 void labelHourLine(Drawing& d, std::size_t firstPiece, const std::string& text) {
-    const WallPoint* end = nullptr;
-    const WallPoint* before = nullptr;
-    double farthest = -1;
+    using End = std::pair<const WallPoint*, const WallPoint*>;  // the end, the point before it
+    End farthest{nullptr, nullptr}, nearest{nullptr, nullptr};
+    double farthestR = -1, nearestR = INFINITY;
     for (std::size_t i = firstPiece; i < d.lines.size(); ++i) {
         const auto& p = d.lines[i].points;
-        const std::pair<const WallPoint*, const WallPoint*> ends[2] = {{&p.front(), &p[1]}, {&p.back(), &p[p.size() - 2]}};
-        for (const auto& [e, b] : ends) {
-            const double r = std::hypot(e->x, e->y);
-            if (r > farthest) {
-                farthest = r;
-                end = e;
-                before = b;
-            }
+        for (const End& e : {End{&p.front(), &p[1]}, End{&p.back(), &p[p.size() - 2]}}) {
+            const double r = std::hypot(e.first->x, e.first->y);
+            if (r > farthestR) farthestR = r, farthest = e;
+            if (r < nearestR) nearestR = r, nearest = e;
         }
     }
-    if (!end) return;
+    if (!farthest.first) return;
     const double h = labelHeight(d.area);
-    const double dx = end->x - before->x, dy = end->y - before->y;
-    const double length = std::hypot(dx, dy);
-    WallPoint at = *end;
-    if (length > 0) at = {end->x + dx / length * h, end->y + dy / length * h};
-    d.labels.push_back({LabelKind::Hour, keptInside(at, d.area, h, text), text, h});
+    WallPoint at = keptInside(beyondEnd(*farthest.first, *farthest.second, h), d.area, h, text);
+    if (overlapsALabel(d.labels, at, h, text)) {
+        const WallPoint other = keptInside(beyondEnd(*nearest.first, *nearest.second, h), d.area, h, text);
+        if (!overlapsALabel(d.labels, other, h, text)) at = other;
+    }
+    d.labels.push_back({LabelKind::Hour, at, text, h});
 }
 
 std::string hourText(float clockTime) {
@@ -179,17 +194,30 @@ void addDateLines(Drawing& d, DialState& s, const TemplateOptions& options) {
     for (const DateLine& line : dateLinesOf(s, options)) {
         const std::size_t firstPiece = d.lines.size();
         addCurve(d, LineKind::DateLine, line.name, dateLineSamples(s, line.declinationRad));
-        // Above the curve, just left of its right end.
-        const WallPoint* right = nullptr;
+        // Above the curve, just left of its right end; where a curve of a
+        // near declination put its label there already, by its left end, or
+        // below either end.
+        const WallPoint *right = nullptr, *left = nullptr;
         for (std::size_t i = firstPiece; i < d.lines.size(); ++i) {
             for (const WallPoint& p : d.lines[i].points) {
                 if (!right || p.x > right->x) right = &p;
+                if (!left || p.x < left->x) left = &p;
             }
         }
         if (!right) continue;
         const std::string& text = line.label;
-        const WallPoint at{right->x - halfWidth(text, h) - h, right->y + h};
-        d.labels.push_back({LabelKind::Date, keptInside(at, d.area, h, text), text, h});
+        const double offset = halfWidth(text, h) + h;
+        const WallPoint candidates[] = {{right->x - offset, right->y + h}, {left->x + offset, left->y + h},
+                                        {right->x - offset, right->y - h}, {left->x + offset, left->y - h}};
+        WallPoint at = keptInside(candidates[0], d.area, h, text);
+        for (const WallPoint& candidate : candidates) {
+            const WallPoint inside = keptInside(candidate, d.area, h, text);
+            if (!overlapsALabel(d.labels, inside, h, text)) {
+                at = inside;
+                break;
+            }
+        }
+        d.labels.push_back({LabelKind::Date, at, text, h});
     }
 }
 

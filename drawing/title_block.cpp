@@ -16,6 +16,10 @@ namespace {
 constexpr double minimumLineCm = 0.4;
 constexpr double maximumLineCm = 1.0;
 constexpr double linesPerAreaHeight = 40;
+// A block that would hide part of the drawing shrinks by this factor at a
+// time, down to lines of 2.5 mm (text of about 5 points).
+constexpr double shrinkStep = 0.8;
+constexpr double smallestLineCm = 0.25;
 // A character's width as a share of the line height, for the block's extent.
 constexpr double characterWidthShare = 0.55;
 // Room below the text lines for the scale bar and its note.
@@ -67,6 +71,29 @@ std::vector<std::string> timeShownLines(const TemplateOptions& options) {
     return {line};
 }
 
+// How much of the drawing a block there would hide: the length of line
+// inside it, as a segment crosses it with no vertex inside as well, and each
+// label that it touches, as the length of its text.
+double coveredLength(const Drawing& drawing, const WallArea& block) {
+    double length = 0;
+    for (const Polyline& line : drawing.lines) {
+        for (const Piece& piece : clipToArea(line.points, block)) {
+            for (std::size_t i = 1; i < piece.size(); ++i) {
+                length += std::hypot(piece[i].x - piece[i - 1].x, piece[i].y - piece[i - 1].y);
+            }
+        }
+    }
+    for (const Label& label : drawing.labels) {
+        const double halfWidth = static_cast<double>(codePoints(label.text)) * characterWidthShare * label.heightCm / 2;
+        const double halfHeight = label.heightCm / 2;
+        if (label.at.x + halfWidth > block.left && label.at.x - halfWidth < block.right &&
+            label.at.y + halfHeight > block.bottom && label.at.y - halfHeight < block.top) {
+            length += 2 * halfWidth;
+        }
+    }
+    return length;
+}
+
 }  // namespace
 
 std::vector<std::string> titleLines(const DialState& s, const DialAngles& angles, const TemplateOptions& options) {
@@ -102,37 +129,52 @@ std::vector<std::string> titleLines(const DialState& s, const DialAngles& angles
     return lines;
 }
 
-TitleBlock placeTitleBlock(std::vector<std::string> lines, const Drawing& drawing) {
-    const WallArea& area = drawing.area;
-    TitleBlock block;
-    block.lineHeightCm = std::clamp(area.height() / linesPerAreaHeight, minimumLineCm, maximumLineCm);
-    std::size_t longest = 0;
-    for (const std::string& line : lines) longest = std::max(longest, codePoints(line));
-    const double width = std::max(static_cast<double>(longest) * characterWidthShare * block.lineHeightCm, scaleBarCm);
-    const double height = static_cast<double>(lines.size() + scaleBarLines) * block.lineHeightCm;
-    const double margin = block.lineHeightCm;
+namespace {
 
-    // The four corners, top left first: the first with the fewest points wins.
+struct Placement {
+    WallPoint topLeft;
+    double cover = 0;  // coveredLength there
+};
+
+// The corner of the area, top left first, where a block of this line height
+// hides the least; the first of equals wins.
+Placement leastCoveredCorner(const Drawing& drawing, std::size_t lineCount, std::size_t longest, double lineHeight) {
+    const WallArea& area = drawing.area;
+    const double width = std::max(static_cast<double>(longest) * characterWidthShare * lineHeight, scaleBarCm);
+    const double height = static_cast<double>(lineCount + scaleBarLines) * lineHeight;
+    const double margin = lineHeight;
     const WallPoint corners[4] = {{area.left + margin, area.top - margin},
                                   {area.right - margin - width, area.top - margin},
                                   {area.left + margin, area.bottom + margin + height},
                                   {area.right - margin - width, area.bottom + margin + height}};
-    std::size_t best = 0, fewest = SIZE_MAX;
+    Placement best;
     for (std::size_t c = 0; c < 4; ++c) {
-        const WallArea covered{corners[c].x, corners[c].y, corners[c].x + width, corners[c].y - height};
-        std::size_t count = 0;
-        for (const Polyline& line : drawing.lines) {
-            count += static_cast<std::size_t>(std::count_if(line.points.begin(), line.points.end(),
-                                                            [&](const WallPoint& p) { return insideArea(p, covered); }));
-        }
-        if (count < fewest) {
-            fewest = count;
-            best = c;
-        }
+        const double cover = coveredLength(drawing, {corners[c].x, corners[c].y, corners[c].x + width, corners[c].y - height});
+        if (c == 0 || cover < best.cover) best = {corners[c], cover};
     }
-    block.topLeft = corners[best];
+    return best;
+}
+
+}  // namespace
+
+TitleBlock placeTitleBlock(std::vector<std::string> lines, const Drawing& drawing) {
+    const WallArea& area = drawing.area;
+    std::size_t longest = 0;
+    for (const std::string& line : lines) longest = std::max(longest, codePoints(line));
+    // On a small plate no corner may be free at the usual size: the text
+    // shrinks, down to what a print still shows, until one is.
+    double lineHeight = std::clamp(area.height() / linesPerAreaHeight, minimumLineCm, maximumLineCm);
+    Placement placed = leastCoveredCorner(drawing, lines.size(), longest, lineHeight);
+    while (placed.cover > 0 && lineHeight * shrinkStep >= smallestLineCm) {
+        lineHeight *= shrinkStep;
+        placed = leastCoveredCorner(drawing, lines.size(), longest, lineHeight);
+    }
+    TitleBlock block;
+    block.lineHeightCm = lineHeight;
+    block.topLeft = placed.topLeft;
+    const double height = static_cast<double>(lines.size() + scaleBarLines) * lineHeight;
     block.lines = std::move(lines);
-    block.scaleBarStart = {block.topLeft.x, block.topLeft.y - height + block.lineHeightCm};
+    block.scaleBarStart = {block.topLeft.x, block.topLeft.y - height + lineHeight};
     block.scaleBarLengthCm = scaleBarCm;
     block.scaleBarNote = "10 cm: stampare al 100%, senza adattare alla pagina";
     return block;

@@ -22,8 +22,8 @@ std::string twoDecimals(float value);
 std::vector<std::string> titleLines(const DialState& s, const DialAngles& angles, const TemplateOptions& options);
 
 // The block with these lines, put in the corner of the drawing's area where
-// it covers the fewest points of the drawing's lines; lineHeightCm from the
-// area's size.
+// it hides the least of the drawing's lines and labels; lineHeightCm from
+// the area's size. The scale bar and its note take the block's last two lines.
 TitleBlock placeTitleBlock(std::vector<std::string> lines, const Drawing& drawing);
 
 }  // namespace meridiana

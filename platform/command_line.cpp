@@ -1,6 +1,8 @@
 #include "platform/command_line.hpp"
 
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <getopt.h>
@@ -64,6 +66,18 @@ std::string refusedOption(char** argv, int shortName) {
     return std::string("-") + static_cast<char>(shortName);
 }
 
+// Where a path leads once links and "." or ".." are resolved: the file's own
+// path when it exists, else its folder's with its name; the path as given
+// when its folder does not exist either (the write then fails on its own).
+std::string resolvedPath(const std::string& path) {
+    char resolved[PATH_MAX];
+    if (::realpath(path.c_str(), resolved)) return resolved;
+    const auto slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    if (!::realpath(folder.c_str(), resolved)) return path;
+    return std::string(resolved) + "/" + (slash == std::string::npos ? path : path.substr(slash + 1));
+}
+
 class ProcessOutputs final : public JobOutputs {
 public:
     std::optional<std::string> writeWhole(const std::string& path, const std::string& bytes) override {
@@ -110,7 +124,14 @@ int runCommandLine(int argc, char** argv) {
     const CommandReading reading = readCommand(given);
     if (!reading.request) return usageError(reading.error);
     CommandRequest request = *reading.request;
-    if (!request.year) request.year = currentYear();
+    // Two names of one file ("dial.svg", "./dial.svg"): the second would replace the first.
+    const auto oneFile = [](const std::string& a, const std::string& b) {
+        return a != "-" && b != "-" && resolvedPath(a) == resolvedPath(b);
+    };
+    if (const auto clash = sameFileOutputs(request, oneFile)) return usageError(*clash);
+    // Only a job and the files take the year: the screens alone read no time zone.
+    const bool screensOnly = request.action == CommandAction::Interactive && !request.wantsFiles();
+    if (!request.year && !screensOnly) request.year = currentYear();
     switch (request.action) {
         case CommandAction::Help: return writeAll(STDOUT_FILENO, helpText()) ? 0 : 1;
         case CommandAction::Version: return writeAll(STDOUT_FILENO, versionText()) ? 0 : 1;

@@ -1,6 +1,8 @@
 #include "platform/safe_file.hpp"
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -42,6 +44,25 @@ void syncFolder(const std::string& folder) {
     ::close(fd);
 }
 
+// A target that is no regular file (a device such as /dev/null or /dev/full,
+// a pipe) takes the bytes as they come: renaming a file over it would put a
+// plain file in place of the device.
+std::optional<std::string> writeInPlace(const std::string& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return failure(path, errno);
+    errno = 0;
+    int error = writeAll(fd, bytes) ? 0 : (errno ? errno : EIO);
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) return failure(path, error);
+    return std::nullopt;
+}
+
+// The file that a symbolic link names is the one replaced, not the link.
+std::string linkTarget(const std::string& path) {
+    char resolved[PATH_MAX];
+    return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+}
+
 }  // namespace
 
 std::optional<std::string> writeFileWhole(const std::string& path, std::string_view bytes) {
@@ -50,19 +71,25 @@ std::optional<std::string> writeFileWhole(const std::string& path, std::string_v
         return std::nullopt;
     }
     if (path.empty() || path.back() == '/') return failure(path, EISDIR);
-    std::string temporary = folderOf(path) + "/." + nameOf(path) + ".XXXXXX";
+    struct stat existing;
+    if (::stat(path.c_str(), &existing) == 0) {
+        if (S_ISDIR(existing.st_mode)) return failure(path, EISDIR);
+        if (!S_ISREG(existing.st_mode)) return writeInPlace(path, bytes);
+    }
+    const std::string target = linkTarget(path);
+    std::string temporary = folderOf(target) + "/." + nameOf(target) + ".XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return failure(path, errno);
     errno = 0;
     int error = 0;
     if (!writeAll(fd, bytes) || ::fchmod(fd, modeFor(path)) != 0 || ::fsync(fd) != 0) error = errno ? errno : EIO;
     if (::close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
     if (error != 0) {
         ::unlink(temporary.c_str());
         return failure(path, error);
     }
-    syncFolder(folderOf(path));
+    syncFolder(folderOf(target));
     return std::nullopt;
 }
 

@@ -2,7 +2,9 @@
 // Writing a file whole or not at all: the bytes go to a temporary file in
 // the target's folder, are flushed to the disk, and only then take the
 // target's name. On any failure the temporary file is removed and an
-// existing file of that name is left as it was.
+// existing file of that name is left as it was. A symbolic link keeps
+// pointing at the file it names, which is the one replaced; a device or a
+// pipe (/dev/null, /dev/full) is written as it stands.
 #include <optional>
 #include <string>
 #include <string_view>

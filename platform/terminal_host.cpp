@@ -54,7 +54,10 @@ std::unique_ptr<TerminalHost> TerminalHost::open() {
         disarmRestore();
         return nullptr;
     }
-    std::unique_ptr<TerminalHost> host(new TerminalHost());
+    // Default-initialised, not value-initialised: every member has its own
+    // initialiser, and the two pictures' 64 KB of storage stay untouched
+    // (no pages to fault in) until a picture is shown.
+    std::unique_ptr<TerminalHost> host(new TerminalHost);
     host->setUp(*type == "linux");
     return host;
 }

@@ -147,6 +147,78 @@ TEST(CalendarTemplate, SignAndMonthLinesAreLitShadowsOfTheirDeclinations) {
     }
 }
 
+TEST(CalendarTemplate, TheNoonLineOnItsZonesMeridianIsWhereTheSunCastsIt) {
+    // At 12 on a zone's meridian the hour angle is exactly 0, where the sun
+    // stands due South below the declination of the latitude and due North
+    // above it. A wall facing North at 34° South has its noon line all year;
+    // a wall facing South at 10° North has it only while the noon sun is
+    // South of the zenith (declination below 10°), and not after.
+    struct Case {
+        Site site;
+        double lowestDeg, highestDeg;  // the declinations whose noon shadow is lit
+    };
+    const Case cases[] = {{{-34, 150, 270, 10, 10}, -23.5, 23.5}, {{10, 15, 90, 10, 1}, -23.5, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.site.latitude);
+        // Down to 200 gnomons: near the zenith the noon shadow runs far down.
+        const Drawing d = buildTemplate(testing::derived(c.site), TemplateOptions{60, WallArea{-50, 20, 50, -2000}});
+        std::vector<Shadow> shadows;
+        for (int step = 0; step <= 940; ++step) {
+            const double declination = -23.5 + step * 0.05;
+            shadows.push_back(shadowOf(c.site, declination, 0));
+            // The lit part reaches the ends the sun allows, within the sampling.
+            if (declination > c.lowestDeg + 0.3 && declination < c.highestDeg - 0.3) EXPECT_TRUE(shadows.back().lit);
+        }
+        const int vertices = expectLitShadows(d, c.site.gnomonLength, LineKind::HourLine, "hour-12", shadows);
+        // Sampled every 0.25° of declination, less what the area cuts off.
+        EXPECT_GT(vertices, 20);
+        for (const Polyline& l : d.lines) {
+            if (l.name != "hour-12") continue;
+            for (const WallPoint& p : l.points) {
+                // Below the latitude's declination the noon shadow lies on
+                // the noon line at y = -g / tan(latitude - declination) for a
+                // wall facing the equator; above it, where it is lit, at
+                // y = -g / tan(declination - latitude): y < 0 both ways.
+                EXPECT_LT(p.y, 0) << p.x;
+            }
+        }
+    }
+}
+
+// Labels as boxes of about 0.6 of their height per letter: none overlaps one
+// placed before it.
+void expectLabelsApart(const Drawing& d) {
+    for (std::size_t i = 0; i < d.labels.size(); ++i) {
+        const Label& a = d.labels[i];
+        for (std::size_t j = 0; j < i; ++j) {
+            const Label& b = d.labels[j];
+            const double apartX =
+                0.3 * (a.heightCm * static_cast<double>(a.text.size()) + b.heightCm * static_cast<double>(b.text.size()));
+            const bool overlap =
+                std::fabs(a.at.x - b.at.x) < apartX && std::fabs(a.at.y - b.at.y) < (a.heightCm + b.heightCm) / 2;
+            EXPECT_FALSE(overlap) << a.text << " on " << b.text;
+        }
+    }
+}
+
+TEST(CalendarTemplate, TheDateLabelsOfNearDeclinationsDoNotOverlap) {
+    // The first of January and of December, or Capricorn and the pair next to
+    // it, have curves a few millimetres apart near the foot: their labels
+    // must stay apart from each other and from every label before them.
+    for (const DateLineSet set : {DateLineSet::Months, DateLineSet::Signs, DateLineSet::Solstices}) {
+        for (const Site& site : sites) {
+            SCOPED_TRACE(site.wallAzimuth);
+            expectLabelsApart(templateOf(site, false, set));
+        }
+    }
+}
+
+TEST(CalendarTemplate, AnHourLabelNearTheFootLeavesTheFootsLabelClear) {
+    // At 66° North a wall facing North-North-East has its evening analemmas
+    // end next to the gnomon's foot.
+    expectLabelsApart(templateOf({66, 0, 200, 10, 0}, true, DateLineSet::Signs));
+}
+
 TEST(CalendarTemplate, TheSignsDeclinationsAreTheEclipticsAndTheMonthsAreNamedInItalian) {
     // sin δ = sin ε · sin λ for λ = 270°, 300°, … 90°.
     const double signs[] = {-23.44, -20.15, -11.47, 0, 11.47, 20.15, 23.44};

@@ -4,6 +4,7 @@
 // formulas for a vertical declining dial.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -236,6 +237,82 @@ TEST(TemplateModel, EveryLineStaysInsideTheArea) {
     for (const Polyline& l : d.lines) {
         for (const WallPoint& p : l.points) {
             EXPECT_TRUE(p.x >= area.left && p.x <= area.right && p.y >= area.bottom && p.y <= area.top) << l.name << " " << p.x << " " << p.y;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace meridiana
+
+namespace meridiana {
+namespace {
+
+// The title block's extent: its lines at about 0.55 of the line height per
+// character, at least the 10 cm bar wide, and two lines for the bar and its note.
+WallArea titleExtent(const TitleBlock& t) {
+    std::size_t longest = 0;
+    for (const std::string& line : t.lines) {
+        longest = std::max(longest, static_cast<std::size_t>(std::count_if(line.begin(), line.end(), [](char c) {
+                               return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+                           })));
+    }
+    const double width = std::max(0.55 * t.lineHeightCm * static_cast<double>(longest), t.scaleBarLengthCm);
+    const double height = static_cast<double>(t.lines.size() + 2) * t.lineHeightCm;
+    return {t.topLeft.x, t.topLeft.y, t.topLeft.x + width, t.topLeft.y - height};
+}
+
+TEST(TemplateModel, ADateLineOfAWallFacingTheEquatorIsOneUnbrokenCurve) {
+    // The sun reaches a wall facing the equator in one run each day, from the
+    // wall's plane in the morning to its plane in the evening, and the curves
+    // cross the default area without leaving it and coming back: each is one
+    // piece, also where it crosses the meridian off a zone's meridian. At
+    // 34° South the December sun passes South of the zenith, behind the wall.
+    struct Case {
+        Entry entry;
+        std::size_t curves;
+    };
+    const Case cases[] = {{{45.0f, 12.5f, 90.0f, 10.0f, 1.0f}, 3}, {{-34.0f, 151.0f, 270.0f, 10.0f, 10.0f}, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry.latitude);
+        std::map<std::string, int> pieces;
+        for (const Polyline& l : templateOf(c.entry).lines) {
+            if (l.kind == LineKind::DateLine) ++pieces[l.name];
+        }
+        EXPECT_EQ(pieces.size(), c.curves);
+        for (const auto& [name, count] : pieces) EXPECT_EQ(count, 1) << name;
+    }
+}
+
+TEST(TemplateModel, TheTitleBlockLeavesTheLinesAndLabelsClear) {
+    // Plates from one that leaves a free corner at the usual text size to one
+    // whose text has to shrink; a segment counts even with both ends outside.
+    const Entry cases[] = {{45.0f, 12.5f, 90.0f, 10.0f, 1.0f}, {45.0f, 12.5f, 90.0f, 4.0f, 1.0f},
+                           {45.0f, 12.5f, 45.0f, 5.0f, 1.0f},  {45.0f, 12.5f, 135.0f, 6.0f, 1.0f},
+                           {-34.0f, 151.0f, 270.0f, 8.0f, 10.0f}};
+    for (const Entry& e : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::vector<float>{e.latitude, e.wallAzimuth, e.gnomonLength}));
+        const Drawing d = templateOf(e);
+        const WallArea block = titleExtent(d.title);
+        EXPECT_GE(d.title.lineHeightCm, 0.25);
+        EXPECT_TRUE(block.left >= d.area.left && block.right <= d.area.right && block.bottom >= d.area.bottom &&
+                    block.top <= d.area.top);
+        for (const Polyline& l : d.lines) {
+            for (std::size_t i = 1; i < l.points.size(); ++i) {
+                for (int k = 0; k <= 64; ++k) {
+                    const double t = k / 64.0;
+                    const WallPoint p{l.points[i - 1].x + t * (l.points[i].x - l.points[i - 1].x),
+                                      l.points[i - 1].y + t * (l.points[i].y - l.points[i - 1].y)};
+                    const bool hidden = p.x > block.left && p.x < block.right && p.y > block.bottom && p.y < block.top;
+                    EXPECT_FALSE(hidden) << l.name << " " << p.x << " " << p.y;
+                    if (hidden) break;
+                }
+            }
+        }
+        for (const Label& label : d.labels) {
+            const double w = 0.3 * label.heightCm * static_cast<double>(label.text.size());
+            const bool overlaps = label.at.x + w > block.left && label.at.x - w < block.right &&
+                                  label.at.y + label.heightCm / 2 > block.bottom && label.at.y - label.heightCm / 2 < block.top;
+            EXPECT_FALSE(overlaps) << label.text;
         }
     }
 }

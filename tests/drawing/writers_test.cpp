@@ -2,6 +2,7 @@
 // python3's XML parser (read_svg.py), the CSV's numbers by strtof.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -23,7 +24,9 @@ DialState derived(float latitude, float longitude, float azimuth, float gnomon, 
 }
 
 std::string readerOutput(const std::string& svg) {
-    const std::string path = ::testing::TempDir() + "template.svg";
+    // One file per test: ctest runs the tests of this file side by side.
+    const std::string path =
+        ::testing::TempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".svg";
     std::ofstream(path) << svg;
     const std::string command = std::string(MERIDIANA_PYTHON) + " " + MERIDIANA_TEST_SCRIPTS + "/drawing/read_svg.py " + path;
     FILE* pipe = ::popen(command.c_str(), "r");
@@ -75,6 +78,32 @@ TEST(SvgWriter, TheHourLinesEndsAndTheSizeReadBackAsTheModels) {
             EXPECT_NEAR(y2, -l->points.back().y * 10, 1e-3) << l->name;
         }
         EXPECT_FALSE(in >> word) << "more hour lines in the file than in the model";
+    }
+}
+
+TEST(SvgWriter, APlateOfAnyGnomonKeepsItsSizeAndShape) {
+    // From a gnomon of a hundredth of a micrometre to the longest taken: the
+    // size read back within a millionth of itself, and the noon line's end.
+    for (const float gnomon : {1e-6f, 0.01f, 10.0f, 10000.0f}) {
+        SCOPED_TRACE(gnomon);
+        const Drawing d = buildTemplate(derived(45, 15, 90, gnomon, 1), TemplateOptions{60, screenFrameArea(gnomon)});
+        std::istringstream in(readerOutput(templateSvg(d)));
+        std::string word;
+        double width, height, x, y, w, h;
+        in >> word >> width >> height >> word >> x >> y >> w >> h;
+        const double tolerance = std::min(1e-6 * d.area.width() * 10, 1e-3);
+        EXPECT_NEAR(width, d.area.width() * 10, tolerance);
+        EXPECT_NEAR(height, d.area.height() * 10, tolerance);
+        EXPECT_NEAR(w, d.area.width() * 10, tolerance);
+        EXPECT_NEAR(y, -d.area.top * 10, tolerance);
+        for (double x1, y1, x2, y2; in >> word >> x1 >> y1 >> x2 >> y2;) {
+            if (word != "hour-12") continue;
+            for (const Polyline& l : d.lines) {
+                if (l.name != "hour-12") continue;
+                EXPECT_NEAR(y2, -l.points.back().y * 10, tolerance);
+                EXPECT_NEAR(x2, l.points.back().x * 10, tolerance);
+            }
+        }
     }
 }
 

@@ -29,5 +29,18 @@ if [ "$("$binary" --version < /dev/null 2>/dev/null | head -n 1)" = "meridiana $
   while read -r option; do
     grep -q -- "$option" "$work/source" || fail "$option is in --help but not in the manual page"
   done < "$work/options"
+  # Each short form with its long name, on one line of the page as in the help.
+  grep -oE -- '^  -[a-zA-Z], --[a-z-]+' "$work/help" | sed 's/^  //; s/,//' > "$work/pairs"
+  [ -s "$work/pairs" ] || fail "--help names no short form"
+  while read -r short long; do
+    grep -qE -- "(^|[ \"])$short[ \"].*$long" "$work/source" || fail "$short for $long is in --help but not in the manual page"
+  done < "$work/pairs"
+  # Every range the help gives ("da A a B"), as the page gives it ("A to B").
+  grep -oE -- 'da -?[0-9]+ a -?[0-9]+' "$work/help" | sort -u > "$work/ranges"
+  [ -s "$work/ranges" ] || fail "--help gives no range"
+  tr -s ' \n' '  ' < "$work/page" > "$work/flowing"  # a range may break across lines
+  while read -r _ low _ high; do
+    grep -q -- "$low to $high" "$work/flowing" || fail "the range $low to $high of --help is not in the manual page"
+  done < "$work/ranges"
 fi
 echo "manual page: lint clean, $(wc -l < "$work/page") lines rendered"

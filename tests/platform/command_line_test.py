@@ -10,6 +10,7 @@ import csv
 import decimal
 import io
 import os
+import re
 import struct
 import subprocess
 import sys
@@ -55,6 +56,7 @@ REFUSED = [
     (FIVE + ["--paper=a5"], 2, ["--paper=a5", "a4"]),
     (FIVE + ["--area=1,2,3"], 2, ["--area=1,2,3"]),
     (FIVE + ["--area=10,0,-10,-20"], 2, ["--area"]),
+    (FIVE + ["--area=-1e7,10,10,-20"], 2, ["--area=-1e7,10,10,-20", "da -1000000 a 1000000"]),
     (FIVE[:4], 2, ["--zone"]),
     (FIVE + ["--latitude=44"], 2, ["--latitude", "due volte"]),
     (FIVE + ["--colour"], 2, ["--colour"]),
@@ -80,6 +82,11 @@ def refused_cases(folder):
         check(label, "Provare 'meridiana --help'" in message, message)
         check(label, r.stdout == b"", r.stdout[:80])
     check("refused runs", os.listdir(folder) == [], os.listdir(folder))
+    # One file under two names: the table would replace the template.
+    for second in ["./dial.svg", os.path.join("..", os.path.basename(folder), "dial.svg")]:
+        r = run(FIVE + ["--template=dial.svg", "--table=" + second], cwd=folder)
+        check("same file " + second, r.returncode == 2 and "stesso file" in r.stderr.decode(), r.stderr.decode())
+    check("same file", os.listdir(folder) == [], os.listdir(folder))
 
 
 def write_failures(folder):
@@ -107,6 +114,22 @@ def write_failures(folder):
     r = run(FIVE + [f"--template={existing}", "--table=" + a_folder])
     check("left behind", sorted(os.listdir(folder)) == ["a-folder", "kept.svg"], os.listdir(folder))
     check("a-folder", os.listdir(a_folder) == [], os.listdir(a_folder))
+    # Through a link, a device is written as it stands (a full one fails) and a
+    # file is replaced with the link left in place.
+    to_full, to_file, linked = (os.path.join(folder, n) for n in ("to-full", "to-file", "linked.csv"))
+    os.symlink("/dev/full", to_full)
+    r = run(FIVE + ["--table=" + to_full])
+    check("device", r.returncode == 1 and "No space left on device" in r.stderr.decode(), r.stderr.decode())
+    check("device kept", os.path.islink(to_full) and os.path.exists("/dev/full") and
+          not os.path.isfile("/dev/full"), "the device replaced")
+    with open(linked, "w") as f:
+        f.write("old")
+    os.symlink("linked.csv", to_file)
+    r = run(FIVE + ["--table=" + to_file])
+    check("link", r.returncode == 0 and os.path.islink(to_file), r.stderr.decode())
+    check("link target", open(linked, newline="").read() == run(FIVE + ["--table=-"]).stdout.decode(), "old")
+    check("link temporary", sorted(os.listdir(folder)) == ["a-folder", "kept.svg", "linked.csv", "to-file", "to-full"],
+          os.listdir(folder))
     with open("/dev/full", "wb") as full:
         r = subprocess.run([BINARY] + FIVE + ["--table=-"], stdout=full, stderr=subprocess.PIPE, timeout=60)
     check("full disk", r.returncode == 1 and "standard output" in r.stderr.decode(), r.stderr.decode())
@@ -201,6 +224,9 @@ def help_and_version():
                   "90 parete rivolta", "Sud-Est", "Sud-Ovest", "Est positiva", "1 in Italia", "2 con l'ora",
                   "X verso", "Y verso l'alto", ".pdf", ".svg"]:
         check("help " + words, words in text)
+    # The program reads decimals with a point only, and --area's numbers are
+    # separated by commas: the help writes no number with a decimal comma.
+    check("help decimal comma", re.search(r"\d,\d", text) is None, re.findall(r".*\d,\d.*", text))
     r = run(["--version"])
     check("version", r.stdout.decode() == f"meridiana {VERSION}\n", r.stdout)
 

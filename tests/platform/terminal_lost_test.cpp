@@ -2,32 +2,16 @@
 // status 129 instead of spinning on a dead keyboard.
 #include <gtest/gtest.h>
 
-#include <poll.h>
 #include <pty.h>
-#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/pty_output.hpp"
+
 namespace {
 
-// Reads the terminal until text shows up; false if it never does.
-bool readUntil(int master, const std::string& text) {
-    std::string seen;
-    while (seen.find(text) == std::string::npos) {
-        pollfd in{master, POLLIN, 0};
-        if (::poll(&in, 1, 10000) <= 0) return false;  // a bound, not a timing
-        char chunk[4096];
-        const ssize_t n = ::read(master, chunk, sizeof chunk);
-        if (n <= 0) return false;
-        seen.append(chunk, static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 TEST(TerminalHost, ClosedTerminalEndsTheRunWithStatus129) {
-    winsize size{};
-    size.ws_row = 25;
-    size.ws_col = 80;
+    winsize size = meridiana::testing::terminalWindow();
     int master = -1;
     const pid_t child = ::forkpty(&master, nullptr, nullptr, &size);
     ASSERT_GE(child, 0);
@@ -39,7 +23,9 @@ TEST(TerminalHost, ClosedTerminalEndsTheRunWithStatus129) {
                 static_cast<char*>(nullptr));
         ::_exit(127);
     }
-    ASSERT_TRUE(readUntil(master, "LATITUDINE (x) ="));
+    meridiana::testing::PtyOutput output;
+    output.attach(master);
+    ASSERT_TRUE(output.shows("LATITUDINE (x) ="));
     ::close(master);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);

@@ -5,7 +5,6 @@
 // never after a pause.
 #include <gtest/gtest.h>
 
-#include <poll.h>
 #include <pty.h>
 #include <signal.h>
 #include <string>
@@ -13,7 +12,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/pty_output.hpp"
+
 namespace {
+
+using meridiana::testing::PtyOutput;
+using meridiana::testing::terminalWindow;
 
 const std::string kittyYes = "\x1b_Gi=31;OK\x1b\\";
 const std::string noSixel = "\x1b[?62;22c";
@@ -24,11 +28,7 @@ const std::string braille = "\xE2\xA3\x80";  // U+28C0, in every dial's frame
 class AnsweringTerminal {
 public:
     AnsweringTerminal(unsigned short xPixels, unsigned short yPixels) {
-        winsize size{};
-        size.ws_row = 25;
-        size.ws_col = 80;
-        size.ws_xpixel = xPixels;
-        size.ws_ypixel = yPixels;
+        winsize size = terminalWindow(xPixels, yPixels);
         child_ = ::forkpty(&master_, nullptr, nullptr, &size);
         if (child_ == 0) {
             // No TMUX and an xterm: a terminal worth asking about pixels.
@@ -36,6 +36,7 @@ public:
             ::execle(MERIDIANA_BINARY, MERIDIANA_BINARY, static_cast<char*>(nullptr), environment);
             ::_exit(127);
         }
+        output_.attach(master_);
     }
     ~AnsweringTerminal() {
         if (child_ > 0 && !ended_) {
@@ -48,19 +49,9 @@ public:
     AnsweringTerminal& operator=(const AnsweringTerminal&) = delete;
 
     // Reads until the program has written text; false if it never does.
-    bool shows(std::string_view text) {
-        while (seen_.find(text) == std::string::npos) {
-            pollfd in{master_, POLLIN, 0};
-            if (::poll(&in, 1, 10000) <= 0) return false;  // a bound, not a timing
-            char chunk[4096];
-            const ssize_t n = ::read(master_, chunk, sizeof chunk);
-            if (n <= 0) return false;
-            seen_.append(chunk, static_cast<std::size_t>(n));
-        }
-        return true;
-    }
+    bool shows(std::string_view text) { return output_.shows(text); }
     void type(std::string_view bytes) const { ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
-    const std::string& output() const { return seen_; }
+    const std::string& output() const { return output_.text(); }
 
     int exitStatus() {
         int status = 0;
@@ -95,7 +86,7 @@ private:
     pid_t child_ = -1;
     int master_ = -1;
     bool ended_ = false;
-    std::string seen_;
+    PtyOutput output_;
 };
 
 TEST(TerminalReplies, LateAnswersNeverReachTheEntry) {

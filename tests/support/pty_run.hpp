@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/pty_output.hpp"
+
 namespace meridiana::testing {
 
 struct PtyOptions {
@@ -31,11 +33,7 @@ public:
     explicit PtyRun(PtyOptions options = {}) : options_(std::move(options)) {
         int report[2];
         if (::pipe(report) != 0) return;
-        winsize size{};
-        size.ws_row = 25;
-        size.ws_col = 80;
-        size.ws_xpixel = 640;
-        size.ws_ypixel = 400;
+        winsize size = terminalWindow(640, 400);
         leader_ = ::forkpty(&master_, nullptr, nullptr, &size);
         if (leader_ == 0) {
             ::close(report[0]);
@@ -43,6 +41,8 @@ public:
         }
         ::close(report[1]);
         report_ = report[0];
+        output_.attach(master_);
+        output_.onRead = [this](const std::string& seen) { answerQueries(seen); };
         if (!readReport(&program_, sizeof program_)) program_ = -1;
     }
     ~PtyRun() {
@@ -59,17 +59,11 @@ public:
     pid_t pid() const { return program_; }
     int master() const { return master_; }
     // Everything the program wrote so far.
-    const std::string& output() const { return seen_; }
+    const std::string& output() const { return output_.text(); }
 
     // Reads until text shows up after position `from` of the output; returns
     // where it starts, or npos if it never comes.
-    std::size_t readUntil(std::string_view text, std::size_t from = 0) {
-        for (;;) {
-            const std::size_t at = seen_.find(text, from);
-            if (at != std::string::npos) return at;
-            if (!readSome()) return std::string::npos;
-        }
-    }
+    std::size_t readUntil(std::string_view text, std::size_t from = 0) { return output_.readUntil(text, from); }
     void send(std::string_view keys) const { (void)!::write(master_, keys.data(), keys.size()); }
 
     // Waits until the program has stopped; false if it ended instead.
@@ -130,19 +124,12 @@ private:
         return ::read(report_, data, size) == static_cast<ssize_t>(size);
     }
 
-    bool readSome() {
-        pollfd in{master_, POLLIN, 0};
-        if (::poll(&in, 1, 10000) <= 0) return false;  // a bound, not a timing
-        char chunk[4096];
-        const ssize_t n = ::read(master_, chunk, sizeof chunk);
-        if (n <= 0) return false;
-        seen_.append(chunk, static_cast<std::size_t>(n));
-        // The primary device attributes query, answered once per asking.
-        for (std::size_t at; (at = seen_.find("\x1b[c", answered_)) != std::string::npos;) {
+    // The primary device attributes query, answered once per asking.
+    void answerQueries(const std::string& seen) {
+        for (std::size_t at; (at = seen.find("\x1b[c", answered_)) != std::string::npos;) {
             answered_ = at + 3;
             send(options_.attributesReply);
         }
-        return true;
     }
 
     PtyOptions options_;
@@ -151,7 +138,7 @@ private:
     int master_ = -1;
     int report_ = -1;
     bool ended_ = false;
-    std::string seen_;
+    PtyOutput output_;
     std::size_t answered_ = 0;
 };
 
