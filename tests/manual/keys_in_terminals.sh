@@ -25,10 +25,13 @@ for terminal in "${terminals[@]}"; do
     transcript=$manual_work/$terminal.txt
     MANUAL_SETTLE=0 start_terminal "$terminal" 80 25 "$binary > $transcript"
     # Each entry starts in overwrite mode.
-    # 45: Esc deletes the whole entry; Backspace the character left of the cursor.
-    keys 7 7 Escape; sleep 0.3; keys 4 6 BackSpace 5 Return
-    # 12.5: Home to the start, Insert into insert mode, then End to the end.
-    keys 2 period 5 Home Insert 1 End Return
+    # 45: F1 does nothing, Up only sounds the bell, Esc deletes the whole
+    # entry (pressed alone: a pause after it), Backspace the character left
+    # of the cursor.
+    keys 7 7 F1 Up Escape; sleep 0.3; keys 4 6 BackSpace 5 Return
+    # 12.5: Ctrl+End deletes from the cursor to the end, Home to the start,
+    # Insert into insert mode, then End to the end.
+    keys 2 period 5 9 9 Left Left ctrl+End Home Insert 1 End Return
     # 90: Ctrl+Left to the start of the word, Delete the character under the cursor.
     keys 9 9 0 ctrl+Left Delete Return
     # 10: Ctrl+Right from the start of the only word to its end, Backspace the 5.
