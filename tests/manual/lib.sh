@@ -41,6 +41,20 @@ start_terminal() {
     sleep "${MANUAL_SETTLE:-1.5}"
 }
 
+# start_in_shell KIND COLUMNS ROWS BINARY: the program started from an
+# interactive shell in the terminal, as a user starts it, so that a stop
+# really stops it and the shell takes the terminal meanwhile (started by the
+# terminal itself, the program would be an orphaned process group, which
+# the kernel never stops); its pid in $program.
+start_in_shell() {
+    MANUAL_SETTLE=0.5 start_terminal "$1" "$2" "$3" "env PS1='$ ' bash --norc --noprofile -i"
+    local shell=$program i
+    xdotool type --delay 20 "$4"
+    xdotool key Return
+    for i in $(seq 50); do program=$(pgrep -n -P "$shell") && break; sleep 0.1; done
+    sleep "${MANUAL_SETTLE:-1.5}"
+}
+
 stop_terminal() {
     [ -n "${manual_terminal:-}" ] || return 0
     kill "$manual_terminal" 2>/dev/null || true

@@ -5,10 +5,12 @@
 # fills the window at 4:3. The site is typed with xdotool; each screenshot's
 # picture is compared, pixel by pixel, with the plot drawn by
 # tests/app/reference_plot.py and scaled the way the program scales it:
-# once when shown, once after a stop and a resume from outside (kill -TSTP,
-# kill -CONT), and at 80x25 once more after the window has grown to
-# 1200x850 pixels under it. Then a key leaves the picture: the next text screen (the
-# screenshots named *-after) must have no pixel in the picture's colours left.
+# once when shown, once after a stop from outside (kill -TSTP; the program
+# runs in an interactive shell, whose screen shows no picture meanwhile) and
+# the resume (fg), and at 80x25 once more after the window has grown to
+# 1200x850 pixels under it. Then a key leaves the picture: the next text
+# screen (the screenshots named *-after) must have no pixel in the picture's
+# colours left.
 #
 #   tests/manual/picture_in_terminals.sh [BINARY] [TERMINAL...]
 #
@@ -27,14 +29,18 @@ start_x
 for terminal in "${terminals[@]}"; do
     for size in 80x25 120x40; do
         name=$terminal-$size
-        start_terminal "$terminal" "${size%x*}" "${size#*x}" "$binary"
+        start_in_shell "$terminal" "${size%x*}" "${size#*x}" "$binary"
         type_site "${site[@]}"
         keys s
         shot "$name"
         compare "$name" "${plot_site[@]}" || status=1
+        # Ctrl+Z is a key of the program's: the stop comes from outside, the
+        # resume from the shell.
         kill -TSTP "$program"
-        sleep 0.5
-        kill -CONT "$program"
+        shot "$name-stopped"
+        clean "$name-stopped" || status=1
+        xdotool type fg
+        xdotool key Return
         shot "$name-resumed"
         compare "$name-resumed" "${plot_site[@]}" || status=1
         if [ "$size" = 80x25 ]; then
