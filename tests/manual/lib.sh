@@ -23,8 +23,9 @@ start_terminal() {
     local kind=$1 columns=$2 rows=$3 command="echo \$\$ > $manual_work/pid; exec $4"
     rm -f "$manual_work/pid"
     case $kind in
-        xterm) xterm -ti vt340 -geometry "${columns}x$rows" -fa Monospace -fs 10 \
-                   -xrm 'XTerm*numColorRegisters: 256' -e sh -c "$command" & ;;
+        # xterm's own resources otherwise (16 colour registers, at most a
+        # 1000x1000 sixel), as a user has them.
+        xterm) xterm -ti vt340 -geometry "${columns}x$rows" -fa Monospace -fs 10 -e sh -c "$command" & ;;
         mlterm) mlterm -g "${columns}x$rows" -e sh -c "$command" & ;;
         kitty) kitty -o remember_window_size=no -o "initial_window_width=${columns}c" \
                    -o "initial_window_height=${rows}c" -o font_size=10 -e sh -c "$command" \
