@@ -73,6 +73,12 @@ inline constexpr std::string_view kittyDeleteAll = "\x1b_Ga=d,q=2\x1b\\";
 inline constexpr std::string_view kittyQuery = "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\";
 // XTWINOPS 16: the size of a cell in pixels, answered CSI 6 ; height ; width t.
 inline constexpr std::string_view cellSizeQuery = "\x1b[16t";
+// XTSMGRAPHICS 2 ; 4: the largest sixel picture the terminal ever shows,
+// answered CSI ? 2 ; 0 ; width ; height S (xterm: its maxGraphicSize,
+// 1000x1000 unless set); a larger picture xterm drops whole. Not 2 ; 1, the
+// current limit: xterm bounds that by the window as it is at start, which
+// the window may outgrow before the picture.
+inline constexpr std::string_view sixelLimitQuery = "\x1b[?2;4;0S";
 // DA1, the primary device attributes, answered CSI ? n ; n ... c (4 among
 // the numbers: sixel). Every terminal answers it, so it goes last.
 inline constexpr std::string_view deviceAttributesQuery = "\x1b[c";
@@ -89,6 +95,9 @@ inline constexpr char windowReportFinal = 't';
 inline constexpr std::string_view attributesReplyStart = "\x1b[?";
 inline constexpr char attributesFinal = 'c';
 inline constexpr int sixelAttribute = 4;
+// CSI ? 2 ; 0 ; width ; height S: the largest sixel (item 2, status 0).
+inline constexpr std::string_view sixelLimitReplyStart = "\x1b[?2;0;";
+inline constexpr char graphicsReplyFinal = 'S';
 
 // ---- Read: the keys ----
 

@@ -60,12 +60,14 @@ std::vector<int> parameters(std::string_view text) {
     return out;
 }
 
-// What a terminal sends only as an answer: the device attributes and the
-// window reports (the cell size among them).
+// What a terminal sends only as an answer: the device attributes, the
+// graphics attributes (the largest sixel among them) and the window reports
+// (the cell size among them).
 bool isReply(std::string_view sequence) {
     const char final = sequence.back();
     if (final == windowReportFinal) return true;
-    return final == attributesFinal && sequence.substr(0, attributesReplyStart.size()) == attributesReplyStart;
+    return (final == attributesFinal || final == graphicsReplyFinal) &&
+           sequence.substr(0, attributesReplyStart.size()) == attributesReplyStart;
 }
 
 std::string escapeAnd(char c) { return {static_cast<char>(escape), c}; }

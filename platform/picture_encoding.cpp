@@ -63,9 +63,12 @@ std::vector<std::uint8_t> scalePicture(const PixelGrid& picture, int width, int 
     return out;
 }
 
-PictureSize fitPictureSize(int cellWidthPx, int cellHeightPx, int columns, int rows) {
-    const long long areaWidth = 1LL * std::max(columns, 1) * std::max(cellWidthPx, 1);
-    const long long areaHeight = 1LL * std::max(rows, 1) * std::max(cellHeightPx, 1);
+PictureSize fitPictureSize(int cellWidthPx, int cellHeightPx, int columns, int rows, PictureSize limit) {
+    // The limit is one more area to fit in, the window's pixels the other.
+    const long long areaWidth =
+        std::min(1LL * std::max(columns, 1) * std::max(cellWidthPx, 1), 1LL * std::max(limit.width, 1));
+    const long long areaHeight =
+        std::min(1LL * std::max(rows, 1) * std::max(cellHeightPx, 1), 1LL * std::max(limit.height, 1));
     // The cap keeps the 4:3 shape: 2560 x 1920 is 320:240 itself.
     const long long height = std::min({areaHeight, areaWidth * aspectHeight / aspectWidth, 1LL * maxPictureHeight});
     const long long width = std::min(areaWidth, height * aspectWidth / aspectHeight);

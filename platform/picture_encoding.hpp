@@ -33,9 +33,10 @@ std::vector<std::uint8_t> scalePicture(const PixelGrid& picture, int width, int 
 // The largest picture that fits columns x rows cells (the whole window; the
 // 80x25 cells of the text screen when not told), at the display's pixel
 // aspect of 1:1.2 (so 320:240 overall, and circles look round), and no
-// larger than maxPictureWidth x maxPictureHeight, which is already more than
-// any screen shows of it.
-PictureSize fitPictureSize(int cellWidthPx, int cellHeightPx, int columns = textColumns, int rows = textRows);
+// larger than limit: maxPictureWidth x maxPictureHeight, which is already
+// more than any screen shows of it, unless the terminal takes less.
+PictureSize fitPictureSize(int cellWidthPx, int cellHeightPx, int columns = textColumns, int rows = textRows,
+                           PictureSize limit = {maxPictureWidth, maxPictureHeight});
 
 // The whole sixel sequence (DCS ... ST) of the picture scaled to size.
 std::string sixelImage(const PixelGrid& picture, PictureSize size);

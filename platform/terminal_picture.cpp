@@ -14,7 +14,10 @@ void TerminalPicture::send(const PixelGrid& picture, int columns, int rows) {
     // A sixel image that reaches the last row leaves the cursor below it and
     // scrolls the screen in xterm: keep it to the rows above the last one.
     const bool sixel = traits_.protocol == PixelProtocol::Sixel;
-    const PictureSize size = fitPictureSize(traits_.cellWidth, traits_.cellHeight, columns, sixel ? rows - 1 : rows);
+    PictureSize limit{maxPictureWidth, maxPictureHeight};
+    if (sixel && traits_.sixelWidthLimit > 0) limit = {traits_.sixelWidthLimit, traits_.sixelHeightLimit};
+    const PictureSize size =
+        fitPictureSize(traits_.cellWidth, traits_.cellHeight, columns, sixel ? rows - 1 : rows, limit);
     std::string out = removeSequence();
     // The cursor goes back where ncurses left it, so its idea of the screen holds.
     out += sequences::saveCursor;

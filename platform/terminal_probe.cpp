@@ -1,5 +1,6 @@
 #include "platform/terminal_probe.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -7,6 +8,7 @@
 
 #include "platform/escape_sequences.hpp"
 #include "platform/fd_io.hpp"
+#include "platform/picture_encoding.hpp"
 
 namespace meridiana {
 
@@ -28,14 +30,17 @@ std::vector<long long> numbers(std::string_view text) {
     return out;
 }
 
-// The numbers of the device attributes reply, ESC [ ? ... c; empty if there is none.
-std::vector<long long> attributes(std::string_view replies) {
-    const std::size_t start = replies.find(attributesReplyStart);
-    if (start == std::string_view::npos) return {};
-    const std::size_t from = start + attributesReplyStart.size();
-    const std::size_t stop = replies.find(attributesFinal, from);
-    if (stop == std::string_view::npos) return {};
-    return numbers(replies.substr(from, stop - from));
+// The numbers of the first reply that starts with start and ends with final
+// (ESC [ ? 63 ; 4 c: 63 and 4); empty if there is none. Other replies may
+// share the start: each runs to the first byte that ends a sequence.
+std::vector<long long> replyNumbers(std::string_view replies, std::string_view start, char final) {
+    for (std::size_t at = replies.find(start); at != std::string_view::npos; at = replies.find(start, at + 1)) {
+        const std::size_t from = at + start.size();
+        std::size_t stop = from;
+        while (stop < replies.size() && (replies[stop] < firstFinal || replies[stop] > lastFinal)) ++stop;
+        if (stop < replies.size() && replies[stop] == final) return numbers(replies.substr(from, stop - from));
+    }
+    return {};
 }
 
 bool kittyAccepted(std::string_view replies) {
@@ -60,20 +65,19 @@ bool pixelGraphicsConceivable(const char* term, const char* tmux) {
 TerminalTraits parseProbeReplies(std::string_view replies) {
     TerminalTraits traits;
     bool sixel = false;
-    for (long long n : attributes(replies)) {
+    for (long long n : replyNumbers(replies, attributesReplyStart, attributesFinal)) {
         if (n == sixelAttribute) sixel = true;
     }
-    const std::size_t cell = replies.find(cellSizeReplyStart);
-    if (cell != std::string_view::npos) {
-        const std::size_t from = cell + cellSizeReplyStart.size();
-        const std::size_t stop = replies.find(windowReportFinal, from);
-        if (stop != std::string_view::npos) {
-            const std::vector<long long> n = numbers(replies.substr(from, stop - from));
-            if (n.size() == 2 && believableCell(n[1], n[0])) {
-                traits.cellHeight = static_cast<int>(n[0]);
-                traits.cellWidth = static_cast<int>(n[1]);
-            }
-        }
+    const std::vector<long long> cell = replyNumbers(replies, cellSizeReplyStart, windowReportFinal);
+    if (cell.size() == 2 && believableCell(cell[1], cell[0])) {
+        traits.cellHeight = static_cast<int>(cell[0]);
+        traits.cellWidth = static_cast<int>(cell[1]);
+    }
+    // A limit beyond the picture's own cap is no limit; none at all is no answer.
+    const std::vector<long long> limit = replyNumbers(replies, sixelLimitReplyStart, graphicsReplyFinal);
+    if (limit.size() == 2 && limit[0] > 0 && limit[1] > 0) {
+        traits.sixelWidthLimit = static_cast<int>(std::min<long long>(limit[0], maxPictureWidth));
+        traits.sixelHeightLimit = static_cast<int>(std::min<long long>(limit[1], maxPictureHeight));
     }
     // kitty's protocol carries true colour and needs no palette: the better
     // of the two where a terminal offers both.
@@ -85,12 +89,16 @@ void TerminalProbe::start(int outputFd) {
     if (!pixelGraphicsConceivable(std::getenv("TERM"), std::getenv("TMUX"))) return;
     std::string queries(kittyQuery);
     queries += cellSizeQuery;
+    queries += sixelLimitQuery;
     queries += deviceAttributesQuery;
     asked_ = writeAll(outputFd, queries);
 }
 
 void TerminalProbe::reply(std::string_view sequence) {
-    if (startsWith(sequence, attributesReplyStart)) {
+    // The device attributes and the graphics attributes share their start.
+    if (startsWith(sequence, sixelLimitReplyStart) && sequence.back() == graphicsReplyFinal) {
+        sixelLimit_ = sequence;
+    } else if (startsWith(sequence, attributesReplyStart) && sequence.back() == attributesFinal) {
         attributes_ = sequence;
     } else if (startsWith(sequence, kittyReplyStart)) {
         kitty_ = sequence;
@@ -100,7 +108,7 @@ void TerminalProbe::reply(std::string_view sequence) {
 }
 
 TerminalTraits TerminalProbe::traits(int outputFd) const {
-    TerminalTraits traits = parseProbeReplies(kitty_ + cellSize_ + attributes_);
+    TerminalTraits traits = parseProbeReplies(kitty_ + cellSize_ + sixelLimit_ + attributes_);
     winsize size{};
     if (::ioctl(outputFd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
         const long long width = size.ws_xpixel / size.ws_col, height = size.ws_ypixel / size.ws_row;

@@ -17,6 +17,9 @@ struct TerminalTraits {
     PixelProtocol protocol = PixelProtocol::None;
     int cellWidth = 8;  // pixels; 8x16 when the terminal does not say
     int cellHeight = 16;
+    // The largest sixel picture the terminal shows, when it says (0 when not).
+    int sixelWidthLimit = 0;
+    int sixelHeightLimit = 0;
 };
 
 // The cell sizes believed, from a reply or the window size; any other is
@@ -30,8 +33,9 @@ bool believableCell(long long width, long long height);
 // redraw, and not on the linux console.
 bool pixelGraphicsConceivable(const char* term, const char* tmux);
 
-// Reads the answers to the queries: the kitty reply, CSI 6 ; h ; w t and the
-// primary device attributes (4 among them: sixel).
+// Reads the answers to the queries: the kitty reply, CSI 6 ; h ; w t, the
+// largest sixel (CSI ? 2 ; 0 ; w ; h S) and the primary device attributes
+// (4 among them: sixel).
 TerminalTraits parseProbeReplies(std::string_view replies);
 
 class TerminalProbe final : public ReplySink {
@@ -50,7 +54,7 @@ public:
 private:
     bool asked_ = false;
     // The last reply of each kind, each at most a short sequence.
-    std::string attributes_, kitty_, cellSize_;
+    std::string attributes_, kitty_, cellSize_, sixelLimit_;
 };
 
 }  // namespace meridiana

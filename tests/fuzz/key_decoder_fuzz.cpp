@@ -45,7 +45,8 @@ public:
         const bool csi = startsWith(sequence, "\x1b[") &&
                          (sequence.back() == sequences::windowReportFinal ||
                           (startsWith(sequence, sequences::attributesReplyStart) &&
-                           sequence.back() == sequences::attributesFinal));
+                           (sequence.back() == sequences::attributesFinal ||
+                            sequence.back() == sequences::graphicsReplyFinal)));
         const bool apc = startsWith(sequence, "\x1b_") && sequence.size() >= 4 &&
                          sequence.substr(sequence.size() - 2) == sequences::stringTerminator;
         if (!csi && !apc) std::abort();

@@ -118,6 +118,8 @@ TEST(KeyDecoder, TakesTheTerminalsRepliesOutOfTheKeys) {
         {"all three before a key", kitty + cell + attributes + "4", {ch('4')}, {kitty, cell, attributes}},
         {"between the keys of an entry", "4" + kitty + "5\r", {ch('4'), ch('5'), ch(13)}, {kitty}},
         {"a refusal is a reply too", "\x1b_Gi=31;ENOTSUPPORTED:\x1b\\x", {ch('x')}, {"\x1b_Gi=31;ENOTSUPPORTED:\x1b\\"}},
+        {"the largest sixel, and mlterm's refusal of it", "5\x1b[?2;0;1000;800S\x1b[?1;3;0S\r",
+         {ch('5'), ch(13)}, {"\x1b[?2;0;1000;800S", "\x1b[?1;3;0S"}},
         {"a lone Esc right before a reply stays Esc", "\x1b" + attributes, {ch(27)}, {attributes}},
         {"a reply cut short is one refused key", "\x1b_Gi=31;O", {other}, {}},
         {"a reply too long to be ours is one refused key", "\x1b[?" + std::string(100, '1') + "c7", {other, ch('7')}, {}},

@@ -80,6 +80,20 @@ TEST(PictureEncoding, FitPictureSizeTakesTheWholeWindow) {
     for (const auto& c : cases) EXPECT_EQ(fitPictureSize(8, 16, c.columns, c.rows), c.size) << c.columns << "x" << c.rows;
 }
 
+TEST(PictureEncoding, FitPictureSizeStaysWithinTheTerminalsLimit) {
+    const struct {
+        PictureSize limit, size;
+    } cases[] = {
+        {{1000, 1000}, {1000, 750}},  // xterm's default, in a 1200x780 window
+        {{1000, 700}, {933, 700}},
+        {{2000, 2000}, {1040, 780}},  // the window limits
+        {{400, 300}, {400, 300}},     // the limit itself, at 4:3
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fitPictureSize(10, 20, 120, 39, c.limit), c.size) << c.limit.width << "x" << c.limit.height;
+    }
+}
+
 TEST(PictureEncoding, SixelDecodesBackToTheScaledPicture) {
     const PixelGrid picture = testPicture();
     for (PictureSize size : {PictureSize{640, 480}, PictureSize{533, 400}, PictureSize{97, 61}}) {

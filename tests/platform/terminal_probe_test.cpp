@@ -51,6 +51,33 @@ TEST(TerminalProbe, BelievesOnlyCellsFrom4x8To64x128) {
     }
 }
 
+TEST(TerminalProbe, ReadsTheLargestSixel) {
+    struct Case {
+        std::string_view replies;  // CSI ? 2 ; status ; width ; height S among others
+        int width, height;
+    };
+    const Case cases[] = {
+        {"", 0, 0},
+        // xterm's answers, the graphics before the device attributes.
+        {"\x1b[?2;0;1000;800S\x1b[?63;1;2;4;6;9;15;16;22;28c", 1000, 800},
+        {"\x1b[?63;4c\x1b[?2;0;1000;800S", 1000, 800},
+        {"\x1b[?1;3;0S\x1b[?1;0;1024S", 0, 0},     // mlterm: no answer for item 2
+        {"\x1b[?2;3;0S", 0, 0},                      // a failure
+        {"\x1b[?2;0;0;800S", 0, 0},
+        {"\x1b[?2;0;1000S", 0, 0},                   // not the reply's form
+        {"\x1b[?2;0;99999999;99999999S", 2560, 1920},  // no more than the cap
+    };
+    for (const Case& c : cases) {
+        const TerminalTraits traits = parseProbeReplies(c.replies);
+        EXPECT_EQ(traits.sixelWidthLimit, c.width) << c.replies.substr(1);
+        EXPECT_EQ(traits.sixelHeightLimit, c.height) << c.replies.substr(1);
+    }
+    // The graphics reply, which starts as the device attributes do, leaves
+    // the protocol to them.
+    EXPECT_EQ(parseProbeReplies("\x1b[?2;0;1000;800S\x1b[?62;22c").protocol, PixelProtocol::None);
+    EXPECT_EQ(parseProbeReplies("\x1b[?2;0;1000;800S\x1b[?62;4c").protocol, PixelProtocol::Sixel);
+}
+
 TEST(TerminalProbe, KeepsTheRepliesTheDecoderHandsOver) {
     // No replies asked for: nothing awaited, and the cell of a pipe's window
     // (none) leaves the replies' own.
@@ -59,10 +86,13 @@ TEST(TerminalProbe, KeepsTheRepliesTheDecoderHandsOver) {
     probe.reply("\x1b_Gi=31;OK\x1b\\");
     probe.reply("\x1b[6;20;10t");
     probe.reply("\x1b[?62;4c");
+    probe.reply("\x1b[?2;0;1000;800S");  // kept apart from the attributes
     const TerminalTraits traits = probe.traits(-1);
     EXPECT_EQ(traits.protocol, PixelProtocol::Kitty);
     EXPECT_EQ(traits.cellWidth, 10);
     EXPECT_EQ(traits.cellHeight, 20);
+    EXPECT_EQ(traits.sixelWidthLimit, 1000);
+    EXPECT_EQ(traits.sixelHeightLimit, 800);
 }
 
 TEST(TerminalProbe, NoPixelsThroughMultiplexersOrOnTheLinuxConsole) {

@@ -128,6 +128,35 @@ TEST(TerminalReplies, AttributesAwaitedWhenThePictureIsFirstShown) {
     EXPECT_EQ(terminal.exitStatus(), 0);
 }
 
+TEST(TerminalReplies, TheSixelStaysWithinTheLargestTheTerminalShows) {
+    // Cells of 10x20 pixels: 800x480 above the last row, 640x480 at 4:3,
+    // unless the terminal says it shows less (xterm drops a larger sixel
+    // whole). mlterm answers the question with a failure of another item.
+    const struct {
+        std::string limitReply, raster;
+    } cases[] = {
+        {"", "640;480"},
+        {"\x1b[?2;0;400;300S", "400;300"},
+        {"\x1b[?2;0;1000;200S", "266;200"},  // the height limits
+        {"\x1b[?2;0;1000;1000S", "640;480"},  // more than the window
+        {"\x1b[?1;3;0S", "640;480"},
+    };
+    for (const auto& c : cases) {
+        AnsweringTerminal terminal(800, 500);
+        // XTSMGRAPHICS, sixel geometry, Pa 4: the most the terminal ever
+        // takes; Pa 1 would read xterm's current limit, which is no larger
+        // than the window at start and stale once it grows.
+        ASSERT_TRUE(terminal.shows("\x1b[?2;4;0S"));
+        ASSERT_TRUE(terminal.shows("LATITUDINE (x) ="));
+        terminal.type("\x1b[6;20;10t" + c.limitReply + sixel);
+        ASSERT_TRUE(terminal.toThePlotQuestion()) << c.raster;
+        terminal.type("s");
+        EXPECT_TRUE(terminal.shows("\x1bPq\"1;1;" + c.raster + "#")) << c.raster;
+        EXPECT_EQ(terminal.output().find("Ricominciare da capo"), std::string::npos) << c.raster;
+        EXPECT_EQ(terminal.throughTheEnd(), 0) << c.raster;
+    }
+}
+
 TEST(TerminalReplies, NoAnswerAtAllGivesTheBrailleDial) {
     AnsweringTerminal terminal(640, 400);
     ASSERT_TRUE(terminal.shows("LATITUDINE (x) ="));
