@@ -167,7 +167,9 @@ TEST(CalendarTemplate, TheNoonLineOnItsZonesMeridianIsWhereTheSunCastsIt) {
             const double declination = -23.5 + step * 0.05;
             shadows.push_back(shadowOf(c.site, declination, 0));
             // The lit part reaches the ends the sun allows, within the sampling.
-            if (declination > c.lowestDeg + 0.3 && declination < c.highestDeg - 0.3) EXPECT_TRUE(shadows.back().lit);
+            if (declination > c.lowestDeg + 0.3 && declination < c.highestDeg - 0.3) {
+                EXPECT_TRUE(shadows.back().lit);
+            }
         }
         const int vertices = expectLitShadows(d, c.site.gnomonLength, LineKind::HourLine, "hour-12", shadows);
         // Sampled every 0.25° of declination, less what the area cuts off.
