@@ -1,6 +1,9 @@
 #include "drawing/analemmas.hpp"
 
+#include <utility>
+
 #include "core/fault.hpp"
+#include "drawing/pieces.hpp"
 #include "geometry/sun_on_date.hpp"
 
 namespace meridiana {
@@ -27,18 +30,11 @@ std::vector<ShadowSample> analemmaSamples(DialState& s, int year, float clockTim
 }
 
 std::vector<AnalemmaBranch> analemmaBranches(const std::vector<ShadowSample>& yearSamples, SolsticeDays solstices) {
-    AnalemmaBranch climbing{false, {}}, descending{true, {}};
-    // A day without a point is left out, so that its neighbours join: such a
-    // day is one whose arithmetic faults when the clock meets the sun within
-    // seconds (the azimuth's cosine rounds to -1), where the curve runs on
-    // smoothly. A day the sun does not reach the wall still breaks the curve.
-    auto take = [&](AnalemmaBranch& branch, std::size_t day) {
-        if (yearSamples[day].point) branch.samples.push_back(yearSamples[day]);
-    };
-    for (std::size_t i = solstices.winter; i < yearSamples.size(); ++i) take(climbing, i);
-    for (std::size_t i = 0; i <= solstices.summer; ++i) take(climbing, i);
-    for (std::size_t i = solstices.summer; i <= solstices.winter; ++i) take(descending, i);
-    return {climbing, descending};
+    std::vector<ShadowSample> climbing, descending;
+    for (std::size_t i = solstices.winter; i < yearSamples.size(); ++i) climbing.push_back(yearSamples[i]);
+    for (std::size_t i = 0; i <= solstices.summer; ++i) climbing.push_back(yearSamples[i]);
+    for (std::size_t i = solstices.summer; i <= solstices.winter; ++i) descending.push_back(yearSamples[i]);
+    return {{false, joinedOverFaults(std::move(climbing))}, {true, joinedOverFaults(std::move(descending))}};
 }
 
 std::vector<AnalemmaPoint> analemmaPoints(DialState s, int year, int stepMinutes) {

@@ -1,5 +1,8 @@
 #include "drawing/curves.hpp"
 
+#include <utility>
+
+#include "drawing/pieces.hpp"
 
 namespace meridiana {
 
@@ -25,16 +28,12 @@ std::vector<ShadowSample> dateLineSamples(DialState& s, float declinationRad) {
     for (int minute = 0; minute <= hoursInDay * daySamplesPerHour; ++minute) {
         // Whole hours come out exact, so the curve passes through the table's points.
         const float clockTime = static_cast<float>(minute) / static_cast<float>(daySamplesPerHour);
-        ShadowSample sample = shadowAt(s, clockTime, declinationRad);
-        if (!withinTheDay(s)) sample = {};
-        // A minute whose arithmetic faults (the azimuth's cosine rounds past
-        // -1 as the sun crosses the meridian) is left out so that its
-        // neighbours join: the curve runs on smoothly there. A minute the
-        // sun does not reach the wall still breaks it.
-        else if (!sample.point) continue;
-        samples.push_back(sample);
+        const ShadowSample sample = shadowAt(s, clockTime, declinationRad);
+        // The hour angle grows with the clock, so the minutes of another day
+        // lie at one end or the other: leaving them out cuts the curve there.
+        if (withinTheDay(s)) samples.push_back(sample);
     }
-    return samples;
+    return joinedOverFaults(std::move(samples));
 }
 
 }  // namespace meridiana

@@ -22,8 +22,8 @@ std::vector<ShadowSample> hourLineSamples(DialState& s, float clockTime);
 // The shadow points of one declination (radians) through the day, clock time
 // 0 to 24 at one sample a minute: a date line. Clock times whose hour angle
 // lies beyond -180 to 180 degrees belong to the day before or after and are
-// gaps, so the curve is one day's; a minute without a shadow point within
-// the day is left out, so its neighbours join.
+// left out, so the curve is one day's; a minute without a shadow point within
+// the day is left out too, so its neighbours join (joinedOverFaults).
 std::vector<ShadowSample> dateLineSamples(DialState& s, float declinationRad);
 
 // True when the hour angle set for the clock time lies within one day of

@@ -70,6 +70,11 @@ std::vector<Piece> litRuns(const std::vector<ShadowSample>& samples) {
     return runs;
 }
 
+std::vector<ShadowSample> joinedOverFaults(std::vector<ShadowSample> samples) {
+    std::erase_if(samples, [](const ShadowSample& sample) { return !sample.point; });
+    return samples;
+}
+
 std::vector<Piece> clipToArea(const Piece& polyline, const WallArea& area) {
     std::vector<Piece> pieces;
     Piece current;

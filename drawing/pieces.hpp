@@ -14,6 +14,13 @@ using Piece = std::vector<WallPoint>;
 // a single point draws nothing and is dropped.
 std::vector<Piece> litRuns(const std::vector<ShadowSample>& samples);
 
+// The samples that have a shadow point, in order. Along a curve through the
+// day or the year a sample without one is one whose arithmetic faults where
+// the clock meets the sun within seconds (the azimuth's cosine rounds past
+// -1): leaving it out joins its neighbours, and the curve runs on smoothly
+// there. A sample the sun does not reach the wall still breaks the curve.
+std::vector<ShadowSample> joinedOverFaults(std::vector<ShadowSample> samples);
+
 // The parts of the polyline inside the area (edges included), in order. A
 // segment crossing the edge ends at the crossing, computed in double; the
 // vertices inside keep their values exactly.
