@@ -2,7 +2,6 @@
 // point, the substyle, the hour lines, the date lines, the title block.
 #include "drawing/template_builder.hpp"
 
-#include <charconv>
 #include <cmath>
 
 #include "core/fault.hpp"
@@ -10,6 +9,7 @@
 #include "drawing/calendar_curves.hpp"
 #include "drawing/curves.hpp"
 #include "drawing/dial_angles.hpp"
+#include "drawing/number_text.hpp"
 #include "drawing/pieces.hpp"
 #include "drawing/template_labels.hpp"
 #include "drawing/title_block.hpp"
@@ -49,12 +49,6 @@ void addSubstyle(Drawing& d, const DialAngles& angles) {
     for (Piece& piece : clipToArea(line, a)) d.lines.push_back({LineKind::Substyle, "substyle-line", true, std::move(piece)});
 }
 
-std::string hourText(float clockTime) {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, clockTime);
-    return std::string(text, result.ptr);
-}
-
 // A clock time's analemma: the branch the sun climbs solid, the other dashed.
 void addAnalemma(Drawing& d, DialState& s, int year, SolsticeDays solstices, float clockTime) {
     const std::vector<ShadowSample> samples = analemmaSamples(s, year, clockTime);
@@ -76,7 +70,7 @@ void addHourLines(Drawing& d, DialState& s, const TemplateOptions& options) {
             if (!withinTheDay(s)) continue;
             addCurve(d, whole ? LineKind::HourLine : LineKind::MinorHourLine, hourLineName(clockTime), samples);
         }
-        if (whole) labelHourLine(d, firstPiece, hourText(clockTime));
+        if (whole) labelHourLine(d, firstPiece, shortestDecimal(clockTime));
     }
 }
 
@@ -132,7 +126,7 @@ void addDateLines(Drawing& d, DialState& s, const TemplateOptions& options) {
 
 }  // namespace
 
-std::string hourLineName(float clockTime) { return "hour-" + hourText(clockTime); }
+std::string hourLineName(float clockTime) { return "hour-" + shortestDecimal(clockTime); }
 
 Drawing buildTemplate(DialState s, const TemplateOptions& options) {
     Drawing d;

@@ -1,12 +1,12 @@
 #include "drawing/title_block.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <string_view>
 
+#include "drawing/number_text.hpp"
 #include "drawing/pieces.hpp"
 
 namespace meridiana {
@@ -25,28 +25,6 @@ constexpr double smallestLineCm = 0.25;
 constexpr double characterWidthShare = 0.55;
 // Room below the text lines for the scale bar and its note.
 constexpr int scaleBarLines = 2;
-
-// An entered value: the shortest decimal that gives back its single.
-std::string entered(float value) {
-    char text[64];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::string(text, end);
-}
-
-}  // namespace
-
-std::string twoDecimals(float value) {
-    const long double hundredths = std::round(std::fabs(static_cast<long double>(value)) * 100);
-    char text[64];
-    const bool negative = value < 0 && hundredths != 0;
-    std::snprintf(text, sizeof text, "%s%.0Lf.%02d", negative ? "-" : "", std::floor(hundredths / 100),
-                  static_cast<int>(std::fmod(hundredths, 100.0L)));
-    return text;
-}
-
-namespace {
-
-std::string result(float value) { return twoDecimals(value); }
 
 std::string degrees(double value) {
     char text[64];
@@ -100,19 +78,19 @@ double coveredLength(const Drawing& drawing, const WallArea& block) {
 std::vector<std::string> titleLines(const DialState& s, const DialAngles& angles, const TemplateOptions& options) {
     std::vector<std::string> lines{
         "Orologio solare verticale: sagoma in scala 1:1",
-        "Latitudine: " + entered(s.latitude) + "° (Nord positiva)",
-        "Longitudine: " + entered(s.longitude) + "° (Est positiva)",
-        "Azimut della parete: " + entered(s.wallAzimuth) + "° (linea di base, da Nord in senso orario)",
-        "Gnomone perpendicolare: " + entered(s.gnomonLength) + " cm",
-        "Fuso orario: " + entered(s.timeZone) + " h avanti rispetto a Greenwich",
+        "Latitudine: " + shortestDecimal(s.latitude) + "° (Nord positiva)",
+        "Longitudine: " + shortestDecimal(s.longitude) + "° (Est positiva)",
+        "Azimut della parete: " + shortestDecimal(s.wallAzimuth) + "° (linea di base, da Nord in senso orario)",
+        "Gnomone perpendicolare: " + shortestDecimal(s.gnomonLength) + " cm",
+        "Fuso orario: " + shortestDecimal(s.timeZone) + " h avanti rispetto a Greenwich",
     };
     if (angles.obliqueGnomonLength) {
-        lines.push_back("Gnomone obliquo: lunghezza " + result(*angles.obliqueGnomonLength) + " cm, inclinazione " +
-                        result(angles.obliqueGnomonInclinationDeg) + "°");
-        lines.push_back("Punto radiale: X = " + result(static_cast<float>(angles.radialPoint->x)) + " cm, Y = " +
-                        result(static_cast<float>(angles.radialPoint->y)) + " cm");
+        lines.push_back("Gnomone obliquo: lunghezza " + twoDecimals(*angles.obliqueGnomonLength) + " cm, inclinazione " +
+                        twoDecimals(angles.obliqueGnomonInclinationDeg) + "°");
+        lines.push_back("Punto radiale: X = " + twoDecimals(static_cast<float>(angles.radialPoint->x)) + " cm, Y = " +
+                        twoDecimals(static_cast<float>(angles.radialPoint->y)) + " cm");
     } else {
-        lines.push_back("Gnomone obliquo: inclinazione " + result(angles.obliqueGnomonInclinationDeg) + "°");
+        lines.push_back("Gnomone obliquo: inclinazione " + twoDecimals(angles.obliqueGnomonInclinationDeg) + "°");
     }
     lines.push_back("Altezza dello stilo sulla parete: " + degrees(angles.styleHeightDeg));
     lines.push_back(angles.substyleFromVerticalDeg

@@ -14,10 +14,6 @@ namespace meridiana {
 
 inline constexpr double scaleBarCm = 10;
 
-// A result as the results screen prints it, without its padding: two
-// decimals, halves rounded up in magnitude; no sign when it rounds to zero.
-std::string twoDecimals(float value);
-
 // The lines of the title block, top to bottom (UTF-8).
 std::vector<std::string> titleLines(const DialState& s, const DialAngles& angles, const TemplateOptions& options);
 

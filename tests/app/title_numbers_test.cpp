@@ -7,7 +7,7 @@
 #include <string>
 
 #include "console/number_format.hpp"
-#include "drawing/title_block.hpp"
+#include "drawing/number_text.hpp"
 
 namespace meridiana {
 namespace {
