@@ -201,7 +201,7 @@ public:
         if (!failure.empty()) failure += " before key " + std::to_string(next_) + ": " + played();
     }
     Key waitKey() override {
-        const Key key = next_ < keys_.size() ? keys_[next_++] : Key::special(KeyKind::EndOfInput);
+        const Key key = next_ < keys_.size() ? keys_[next_++] : keys::endOfInput;
         if (key == enter) {
             model.insert = false;
         } else {
