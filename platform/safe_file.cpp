@@ -57,13 +57,15 @@ std::optional<std::string> writeInPlace(const std::string& path, std::string_vie
     return std::nullopt;
 }
 
-// The file that a symbolic link names is the one replaced, not the link.
-std::string linkTarget(const std::string& path) {
-    char resolved[PATH_MAX];
-    return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
-}
-
 }  // namespace
+
+std::string resolvedPath(const std::string& path) {
+    char resolved[PATH_MAX];
+    if (::realpath(path.c_str(), resolved)) return resolved;
+    const std::string folder = folderOf(path);
+    if (!::realpath(folder.c_str(), resolved)) return path;
+    return std::string(resolved) + "/" + nameOf(path);
+}
 
 std::optional<std::string> writeFileWhole(const std::string& path, std::string_view bytes) {
     if (path == "-") {
@@ -76,7 +78,7 @@ std::optional<std::string> writeFileWhole(const std::string& path, std::string_v
     if (exists && S_ISDIR(existing.st_mode)) return failure(path, EISDIR);
     if (exists && !S_ISREG(existing.st_mode)) return writeInPlace(path, bytes);
     const mode_t mode = modeFor(exists ? &existing : nullptr);
-    const std::string target = linkTarget(path);
+    const std::string target = resolvedPath(path);
     std::string temporary = folderOf(target) + "/." + nameOf(target) + ".XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return failure(path, errno);
