@@ -9,8 +9,6 @@ namespace meridiana {
 
 namespace {
 
-constexpr std::uint8_t reportColour = 3;  // the colour text is written in over the picture
-
 // The dot bits of a cell, by dot row (0..3, top down) and dot column (0 left, 1 right).
 constexpr std::uint8_t dotBits[4][2] = {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};
 
@@ -48,7 +46,7 @@ char32_t reportCharacterAt(const PixelGrid& picture, int textRow, int textColumn
     for (int y = 0; y < glyphSize; ++y) {
         for (int x = 0; x < glyphSize; ++x) {
             const std::uint8_t colour = picture[(top + y) * pictureWidth + left + x];
-            if (colour == reportColour) {
+            if (colour == glyphColour) {
                 rows[y] |= static_cast<std::uint8_t>(0x80 >> x);
             } else if (colour != 0) {
                 return 0;
@@ -89,7 +87,7 @@ BrailleView terminalBraille(const PixelGrid& picture, int dotPixels) {
             const char32_t c = reportCharacterAt(picture, row, textColumn);
             if (c == 0) continue;
             BrailleCell* first = &view.cells[static_cast<std::size_t>(row) * view.columns + 2 * textColumn];
-            first[0] = {c, reportColour};
+            first[0] = {c, glyphColour};
             first[1] = {U' ', 0};
         }
     }

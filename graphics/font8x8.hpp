@@ -7,6 +7,8 @@ namespace meridiana {
 
 // A glyph's cell is glyphSize pixels square.
 inline constexpr int glyphSize = 8;
+// Text over the picture is white (colour 3) on black.
+inline constexpr std::uint8_t glyphColour = 3;
 // Eight rows from the top; in each row bit 0x80 is the leftmost pixel.
 using GlyphRows = std::array<std::uint8_t, glyphSize>;
 

@@ -13,7 +13,6 @@ namespace meridiana {
 
 namespace {
 
-constexpr int textColour = 3;
 constexpr int cellSize = glyphSize;
 
 // The low 16 bits of a coordinate, as the screen's 16-bit registers hold it.
@@ -126,7 +125,7 @@ void Raster::writeChar(std::uint8_t ch) {
     for (int row = 0; row < cellSize; ++row) {
         for (int column = 0; column < cellSize; ++column) {
             const bool lit = rows[row] & (0x80 >> column);
-            pixels_[(top + row) * pictureWidth + left + column] = lit ? textColour : 0;
+            pixels_[(top + row) * pictureWidth + left + column] = lit ? glyphColour : 0;
         }
     }
     // Like the display's teletype output, the cursor wraps at once after the

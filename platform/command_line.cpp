@@ -1,8 +1,6 @@
 #include "platform/command_line.hpp"
 
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <getopt.h>
@@ -64,18 +62,6 @@ std::string refusedOption(char** argv, int shortName) {
     const std::string written = argv[optind - 1];
     if (written.rfind("--", 0) == 0 || shortName == 0) return written.substr(0, written.find('='));
     return std::string("-") + static_cast<char>(shortName);
-}
-
-// Where a path leads once links and "." or ".." are resolved: the file's own
-// path when it exists, else its folder's with its name; the path as given
-// when its folder does not exist either (the write then fails on its own).
-std::string resolvedPath(const std::string& path) {
-    char resolved[PATH_MAX];
-    if (::realpath(path.c_str(), resolved)) return resolved;
-    const auto slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-    if (!::realpath(folder.c_str(), resolved)) return path;
-    return std::string(resolved) + "/" + (slash == std::string::npos ? path : path.substr(slash + 1));
 }
 
 class ProcessOutputs final : public JobOutputs {

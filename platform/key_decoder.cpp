@@ -75,7 +75,7 @@ std::string escapeAnd(char c) { return {static_cast<char>(escape), c}; }
 }  // namespace
 
 KeyDecoder::KeyDecoder(const KeyTable& table, ReplySink& replies)
-    : lineFeedIsEnter_(false), live_(true), replies_(&replies) {
+    : lineFeedIsEnter_(false), replies_(&replies) {
     for (const auto& [bytes, key] : table) {
         // Only what follows an ESC is looked up; any other string is a key
         // of its own already. The first string for a key wins.
@@ -130,7 +130,7 @@ std::optional<Key> KeyDecoder::afterEscape(ByteSource& in) {
         return ss3Sequence(in);
     }
     if (b < 0) return keys::esc;
-    if (!live_) {
+    if (!replies_) {  // scripted input
         if (isLetter(b)) {
             in.advance();
             return Key::special(KeyKind::Alt, static_cast<std::uint8_t>(b));

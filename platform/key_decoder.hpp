@@ -71,8 +71,7 @@ private:
     std::optional<Key> described(const std::string& sequence) const;
 
     bool lineFeedIsEnter_;
-    bool live_ = false;
-    ReplySink* replies_ = nullptr;
+    ReplySink* replies_ = nullptr;  // set for a live terminal only
     std::map<std::string, Key, std::less<>> table_;
     bool skipLineFeed_ = false;  // a carriage return came just before
 };

@@ -57,6 +57,13 @@ struct ContextCloser {
     void operator()(cairo_t* c) const { cairo_destroy(c); }
 };
 
+// Where a piece of wall lands on the page.
+PaperRect onPaper(const SheetView& view, const WallArea& wall) {
+    const PaperPoint topLeft = view.toPaper({wall.left, wall.top});
+    const PaperPoint bottomRight = view.toPaper({wall.right, wall.bottom});
+    return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+}
+
 std::string sheetOf(long page, long pages) { return "foglio " + std::to_string(page) + " di " + std::to_string(pages); }
 
 // The foot of every sheet: its name, how to print it, and the bar that shows
@@ -97,19 +104,16 @@ void mapPage(PdfCanvas& canvas, const Drawing& drawing, const PageTiling& tiling
                 "scala di questo schema 1:" + std::to_string(std::lround(1 / map.view.scale)) +
                     "; far coincidere le croci dei fogli vicini",
                 TextAlign::Left);
-    const PaperPoint coveredTopLeft = map.view.toPaper({map.covered.left, map.covered.top});
-    canvas.clipTo({coveredTopLeft.x, coveredTopLeft.y, map.covered.width() * map.view.scale,
-                   map.covered.height() * map.view.scale});
+    canvas.clipTo(onPaper(map.view, map.covered));
     canvas.drawing(drawing, map.view, map.covered, mapLineScale);
     canvas.unclip();
     const double tileWidth = tiling.drawingFrame.width * map.view.scale;
     const double numberFont = std::min(0.6, tileWidth / 4), nameFont = std::min(0.25, tileWidth / 10);
     for (std::size_t i = 0; i < tiling.tiles.size(); ++i) {
         const PageTile& t = tiling.tiles[i];
-        const PaperPoint topLeft = map.view.toPaper({t.wall.left, t.wall.top});
-        const PaperPoint bottomRight = map.view.toPaper({t.wall.right, t.wall.bottom});
-        canvas.rectangle({topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y}, 0.25, 0.35);
-        const PaperPoint centre{(topLeft.x + bottomRight.x) / 2, (topLeft.y + bottomRight.y) / 2};
+        const PaperRect sheet = onPaper(map.view, t.wall);
+        canvas.rectangle(sheet, 0.25, 0.35);
+        const PaperPoint centre{sheet.left + sheet.width / 2, sheet.top + sheet.height / 2};
         // Grey, so that the dial shows through its sheets' names.
         canvas.centredText(centre, numberFont, std::to_string(i + 2), mapNameGrey);  // the map is sheet 1
         canvas.centredText({centre.x, centre.y + numberFont}, nameFont,

@@ -27,10 +27,10 @@ std::string nameOf(const std::string& path) {
 
 std::string failure(const std::string& path, int error) { return "'" + path + "': " + std::strerror(error); }
 
-// The mode a new file gets from the process's umask, or that of the file replaced.
-mode_t modeFor(const std::string& path) {
-    struct stat existing;
-    if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) return existing.st_mode & 07777;
+// The mode of the file replaced, or the one a new file gets from the
+// process's umask.
+mode_t modeFor(const struct stat* replaced) {
+    if (replaced) return replaced->st_mode & 07777;
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
@@ -57,13 +57,15 @@ std::optional<std::string> writeInPlace(const std::string& path, std::string_vie
     return std::nullopt;
 }
 
-// The file that a symbolic link names is the one replaced, not the link.
-std::string linkTarget(const std::string& path) {
-    char resolved[PATH_MAX];
-    return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
-}
-
 }  // namespace
+
+std::string resolvedPath(const std::string& path) {
+    char resolved[PATH_MAX];
+    if (::realpath(path.c_str(), resolved)) return resolved;
+    const std::string folder = folderOf(path);
+    if (!::realpath(folder.c_str(), resolved)) return path;
+    return std::string(resolved) + "/" + nameOf(path);
+}
 
 std::optional<std::string> writeFileWhole(const std::string& path, std::string_view bytes) {
     if (path == "-") {
@@ -72,17 +74,17 @@ std::optional<std::string> writeFileWhole(const std::string& path, std::string_v
     }
     if (path.empty() || path.back() == '/') return failure(path, EISDIR);
     struct stat existing;
-    if (::stat(path.c_str(), &existing) == 0) {
-        if (S_ISDIR(existing.st_mode)) return failure(path, EISDIR);
-        if (!S_ISREG(existing.st_mode)) return writeInPlace(path, bytes);
-    }
-    const std::string target = linkTarget(path);
+    const bool exists = ::stat(path.c_str(), &existing) == 0;
+    if (exists && S_ISDIR(existing.st_mode)) return failure(path, EISDIR);
+    if (exists && !S_ISREG(existing.st_mode)) return writeInPlace(path, bytes);
+    const mode_t mode = modeFor(exists ? &existing : nullptr);
+    const std::string target = resolvedPath(path);
     std::string temporary = folderOf(target) + "/." + nameOf(target) + ".XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return failure(path, errno);
     errno = 0;
     int error = 0;
-    if (!writeAll(fd, bytes) || ::fchmod(fd, modeFor(path)) != 0 || ::fsync(fd) != 0) error = errno ? errno : EIO;
+    if (!writeAll(fd, bytes) || ::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) error = errno ? errno : EIO;
     if (::close(fd) != 0 && error == 0) error = errno;
     if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
     if (error != 0) {

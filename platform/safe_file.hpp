@@ -15,4 +15,10 @@ namespace meridiana {
 // system's own words), or nothing when the file is in place.
 std::optional<std::string> writeFileWhole(const std::string& path, std::string_view bytes);
 
+// The file a write to path replaces, once links and "." or ".." are
+// resolved: the file's own path when it exists, else its folder's with its
+// name; the path as given when its folder does not exist either (the write
+// then fails on its own). Two paths that resolve alike name one file.
+std::string resolvedPath(const std::string& path);
+
 }  // namespace meridiana

@@ -69,16 +69,16 @@ void TerminalHost::setUp(bool linuxConsole) {
     nonl();  // Enter is carriage return, Ctrl+J line feed
     keys_.setUp(STDIN_FILENO, probe_);
     screen_.setUp(environmentSet("NO_COLOR"), linuxConsole);
-    // The keypad in the mode its described key strings are for.
-    keypadOn_ = terminfoString("smkx");
+    // Alt as Escape, and the keypad in the mode its described key strings are for.
+    modesOn_ = std::string(altAsEscape) + terminfoString("smkx");
     keypadOff_ = terminfoString("rmkx");
     std::fflush(stdout);
-    writeAll(STDOUT_FILENO, std::string(altAsEscape) + keypadOn_);
+    writeAll(STDOUT_FILENO, modesOn_);
     // In raw mode the replies are bytes among the keys, taken out by the
     // decoder whenever they come.
     probe_.start(STDOUT_FILENO);
     armRestoreSequences();
-    setResumeSequence(std::string(altAsEscape) + keypadOn_);
+    setResumeSequence(modesOn_);
 }
 
 void TerminalHost::armRestoreSequences() {
@@ -131,7 +131,7 @@ void TerminalHost::render() {
             screen_.update(CursorShape::Hidden, 0, 0);
             picture_.send(*lastPicture_, COLS, LINES);
             pixelsUp_ = true;
-            setResumeSequence(std::string(altAsEscape) + keypadOn_ + picture_.resendSequence());
+            setResumeSequence(modesOn_ + picture_.resendSequence());
         } else {
             // A dot for each pixel once the window has the cells for it.
             const bool fine = COLS >= fineBrailleColumns && LINES >= fineBrailleRows;
@@ -150,7 +150,7 @@ void TerminalHost::render() {
     const CursorShape shape = lastWait_ == WaitKind::Entry ? lastText_.cursorShape() : CursorShape::Hidden;
     screen_.update(shape, lastText_.cursorRow() - 1, std::min(lastText_.cursorColumn(), TextScreen::columns) - 1);
     // Back from a stop, the cursor takes its shape again.
-    setResumeSequence(std::string(altAsEscape) + keypadOn_ + screen_.cursorShapeSequence());
+    setResumeSequence(modesOn_ + screen_.cursorShapeSequence());
 }
 
 Key TerminalHost::waitKey() {

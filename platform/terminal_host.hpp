@@ -51,7 +51,9 @@ private:
     TerminalProbe probe_;
     TerminalKeys keys_;
     TerminalPicture picture_{TerminalTraits{}};
-    std::string keypadOn_, keypadOff_;  // the description's smkx and rmkx
+    // What ncurses knows nothing of, set at start and after a stop: Alt as
+    // Escape and the keypad's mode (smkx); keypadOff_ is rmkx.
+    std::string modesOn_, keypadOff_;
     bool protocolDecided_ = false;
     TextScreen lastText_;
     std::optional<PixelGrid> lastPicture_;

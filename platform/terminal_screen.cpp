@@ -73,12 +73,16 @@ void TerminalScreen::put(int row, int column, Shown cell) {
     Shown& before = shown_[row * TextScreen::columns + column];
     if (before == cell) return;  // only what changed goes to ncurses
     before = cell;
+    addCell(area_, row, column, cell);
+}
+
+void TerminalScreen::addCell(WINDOW* window, int row, int column, Shown cell) const {
     cchar_t c;
     const wchar_t text[] = {static_cast<wchar_t>(cell.glyph), 0};
     attr_t attributes = A_NORMAL;
     if (colours_ && !brightColours_ && cell.pair >= firstPicturePair) attributes = A_BOLD;
     setcchar(&c, text, attributes, colours_ ? cell.pair : 0, nullptr);
-    mvwadd_wch(area_, row, column, &c);
+    mvwadd_wch(window, row, column, &c);
 }
 
 void TerminalScreen::drawText(const TextScreen& text) {
@@ -98,30 +102,25 @@ short TerminalScreen::pictureColourPair(std::uint8_t colour) const {
 
 void TerminalScreen::drawPicture(const BrailleView& view) {
     if (!area_) return;
-    if (view.columns == TextScreen::columns && view.rows == TextScreen::rows) {
+    const bool inArea = view.columns == TextScreen::columns && view.rows == TextScreen::rows;
+    if (inArea) {
         leaveLargePicture();
-        for (int row = 0; row < view.rows; ++row) {
-            for (int column = 0; column < view.columns; ++column) {
-                const BrailleCell& cell = view.cells[static_cast<std::size_t>(row) * view.columns + column];
-                put(row, column, {cell.glyph, pictureColourPair(cell.colour)});
-            }
-        }
-        return;
+    } else {
+        // Larger than the area: a window of its own over it, made afresh
+        // each time (a resize may have cut the last one).
+        if (large_) delwin(large_);
+        large_ = newwin(view.rows, view.columns, 0, 0);
+        if (!large_) return;
     }
-    // Larger than the area: a window of its own over it, made afresh each
-    // time (a resize may have cut the last one).
-    if (large_) delwin(large_);
-    large_ = newwin(view.rows, view.columns, 0, 0);
-    if (!large_) return;
     for (int row = 0; row < view.rows; ++row) {
         for (int column = 0; column < view.columns; ++column) {
             const BrailleCell& cell = view.cells[static_cast<std::size_t>(row) * view.columns + column];
-            const wchar_t text[] = {static_cast<wchar_t>(cell.glyph), 0};
-            cchar_t c;
-            const short pair = pictureColourPair(cell.colour);
-            setcchar(&c, text, colours_ && !brightColours_ && pair >= firstPicturePair ? A_BOLD : A_NORMAL,
-                     colours_ ? pair : 0, nullptr);
-            mvwadd_wch(large_, row, column, &c);
+            const Shown shown{cell.glyph, pictureColourPair(cell.colour)};
+            if (inArea) {
+                put(row, column, shown);
+            } else {
+                addCell(large_, row, column, shown);
+            }
         }
     }
 }

@@ -48,7 +48,9 @@ private:
         short pair = -1;
         friend bool operator==(const Shown&, const Shown&) = default;
     };
+    // Into the area, unless it shows there already.
     void put(int row, int column, Shown cell);
+    void addCell(WINDOW* window, int row, int column, Shown cell) const;
     void makeArea();
     void leaveLargePicture();
     void writeCursorShape(CursorShape shape);

@@ -7,6 +7,7 @@
 #include "core/fault.hpp"
 #include "geometry/dial_geometry.hpp"
 #include "support/plot_run.hpp"
+#include "support/reference_data.hpp"
 
 namespace meridiana {
 namespace {
@@ -16,7 +17,7 @@ using testing::pictureDifferences;
 using testing::runPlot;
 
 PixelGrid referencePicture(const std::string& name) {
-    return testing::pictureFromFile(std::string(MERIDIANA_TEST_DATA) + "/plot_reference/" + name + ".rle");
+    return testing::pictureFromFile((testing::referenceDir("plot_reference") / (name + ".rle")).string());
 }
 
 int at(const PixelGrid& picture, int x, int y) { return picture[y * pictureWidth + x]; }

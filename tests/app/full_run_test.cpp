@@ -60,7 +60,7 @@ TEST(FullRun, QuestionWaitsOnRow22) {
 
 TEST(FullRun, CursorLeftBeforeEnterLetsTheBlanksCoverTheEntry) {
     ScriptedHost host;
-    host.type("45.5").press(Key::special(KeyKind::Left)).press(Key::special(KeyKind::Left));
+    host.type("45.5").press(keys::left).press(keys::left);
     host.type("\n12.5\n90\n10\n1\nn");
     EXPECT_EQ(runMeridiana(host), 0);
     EXPECT_EQ(host.keyScreens()[0],
@@ -107,7 +107,7 @@ TEST(FullRun, ManyRefusalsScrollTheUpperRowsAway) {
 
 TEST(FullRun, BreakKeyDuringAnEntryEndsTheRun) {
     ScriptedHost host;
-    host.type("45\n12").press(Key::character(3)).type("99\n");
+    host.type("45\n12").press(keys::ctrl('C')).type("99\n");
     EXPECT_EQ(runMeridiana(host), 130);
     EXPECT_EQ(host.discarded, 3u);  // the keys typed ahead are dropped
     const std::string screen = host.finalSnapshot();

@@ -19,7 +19,7 @@ TEST(Console, ReadKey) {
     const Case cases[] = {
         {Key::character('n'), "n"},
         {Key::character('N'), "N"},
-        {Key::character(3), "\x03"},  // Ctrl+C is an ordinary key here
+        {keys::ctrl('C'), "\x03"},  // Ctrl+C is an ordinary key here
         {Key::character(0xE9), "\xE9"},
         {Key::special(KeyKind::Left), std::string(1, '\0')},
         {Key::special(KeyKind::Function, 1), std::string(1, '\0')},

@@ -66,10 +66,10 @@ struct Model {
         const bool character = key.kind == KeyKind::Character;
         const std::uint8_t c = key.code;
         const auto is = [&](Key k) { return key == k; };
-        if (is(left) || is(Key::character(29))) {
+        if (is(left) || is(ctrl(']'))) {
             insert = false;
             if (index > 0) --index;
-        } else if (is(right) || is(Key::character(28))) {
+        } else if (is(right) || is(ctrl('\\'))) {
             insert = false;
             if (index < text.size()) ++index; else type(' ');
         } else if (is(home) || is(ctrl('K'))) {
@@ -201,7 +201,7 @@ public:
         if (!failure.empty()) failure += " before key " + std::to_string(next_) + ": " + played();
     }
     Key waitKey() override {
-        const Key key = next_ < keys_.size() ? keys_[next_++] : Key::special(KeyKind::EndOfInput);
+        const Key key = next_ < keys_.size() ? keys_[next_++] : keys::endOfInput;
         if (key == enter) {
             model.insert = false;
         } else {
@@ -237,8 +237,8 @@ std::vector<Key> randomKeys(std::mt19937& random) {
     const Key editing[] = {left,  right,       home,    end,      wordLeft, wordRight, deleteToEnd, esc,
                            tab,   ins,         del,     backspace, ctrl('J'), ctrl('T'), up,          f1,
                            ctrl('A'), ctrl('Z'), ctrl('K'), ctrl('N'), ctrl('B'), ctrl('F'), ctrl('E'),
-                           ctrl('U'), ctrl('R'), ctrl('H'), ctrl('I'), ctrl('G'), Key::character(28),
-                           Key::character(29), Key::character(30), Key::character(0), Key::character(0xE9),
+                           ctrl('U'), ctrl('R'), ctrl('H'), ctrl('I'), ctrl('G'), ctrl('\\'),
+                           ctrl(']'), ctrl('^'), ctrl('@'), Key::character(0xE9),
                            Key::special(KeyKind::Alt, 'x'), Key::special(KeyKind::PageDown)};
     const char typed[] = {'1', '2', 'a', 'Z', ' ', '.', ',', '-'};
     std::vector<Key> keys;
@@ -386,7 +386,7 @@ TEST(EntryReview, TheCursorAtTheTurnOfTheLastRow) {
 TEST(EntryReview, BreakAfterTheTurn) {
     // Home, then the break key: the cursor goes to the end of the text, after
     // column 80 of row 24, and the report starts on a new bottom row.
-    const std::vector<Key> endings[] = {{Key::character(3)}, {Key::special(KeyKind::Break)}};
+    const std::vector<Key> endings[] = {{ctrl('C')}, {Key::special(KeyKind::Break)}};
     for (const auto& ending : endings) {
         std::vector<Key> keys = keysOf({digits(78), home});
         keys.insert(keys.end(), ending.begin(), ending.end());

@@ -98,7 +98,7 @@ TEST(LineEditor, EditingKeys) {
 TEST(LineEditor, ControlKeysActAsTheirKeys) {
     const std::pair<Key, Key> pairs[] = {
         {enter, ctrl('M')},      {backspace, ctrl('H')}, {tab, ctrl('I')},          {esc, ctrl('U')},
-        {left, Key::character(29)}, {right, Key::character(28)}, {home, ctrl('K')}, {end, ctrl('N')},
+        {left, ctrl(']')}, {right, ctrl('\\')}, {home, ctrl('K')}, {end, ctrl('N')},
         {wordLeft, ctrl('B')},   {wordRight, ctrl('F')}, {deleteToEnd, ctrl('E')},  {ins, ctrl('R')},
     };
     for (const auto& [key, control] : pairs) {
@@ -122,8 +122,8 @@ TEST(LineEditor, KeysWithoutMeaning) {
         {Key::special(KeyKind::PageUp), 1},       {Key::special(KeyKind::PageDown), 1},
         {Key::special(KeyKind::CtrlHome), 1},     {Key::special(KeyKind::CtrlPageDown), 1},
         {Key::special(KeyKind::Alt, 'x'), 1},     {Key::special(KeyKind::OtherSpecial), 1},
-        {ctrl('G'), 1},  {ctrl('L'), 1},  {Key::character(30), 1},  {Key::character(31), 1},
-        {Key::character(0), 1},  {ctrl('J'), 0},
+        {ctrl('G'), 1},  {ctrl('L'), 1},  {ctrl('^'), 1},  {ctrl('_'), 1},
+        {ctrl('@'), 1},  {ctrl('J'), 0},
     };
     for (const auto& c : cases) {
         const Edited out = edit({"12", left, c.key, "x", enter});
@@ -321,7 +321,7 @@ TEST(InputNumber, ManyRefusalsScrollTheWindow) {
 
 TEST(InputNumber, BreakEndsTheRun) {
     const std::vector<Step> endings[] = {
-        {Key::character(3), "99"},
+        {ctrl('C'), "99"},
         {Key::special(KeyKind::Break), "99"},
         {},  // the key source runs dry
     };

@@ -5,11 +5,13 @@
 #include <string>
 
 #include "core/fault.hpp"
+#include "support/fault_of.hpp"
 #include "support/screen_rows.hpp"
 
 namespace meridiana {
 namespace {
 
+using testing::faultOf;
 using testing::rowText;
 
 // The cursor at (row, column); column 81 is reached by writing up to column 80.
@@ -194,12 +196,8 @@ TEST(TextScreen, Locate) {
             screen.locate(c.row, c.column);
             EXPECT_EQ(cursorOf(screen), (Cursor{c.row, c.column}));
         } else {
-            try {
-                screen.locate(c.row, c.column);
-                ADD_FAILURE() << c.row << "," << c.column << " accepted";
-            } catch (const Fault& fault) {
-                EXPECT_EQ(fault.errorNumber, illegalFunctionCall);
-            }
+            EXPECT_EQ(faultOf([&] { screen.locate(c.row, c.column); }), illegalFunctionCall)
+                << c.row << "," << c.column;
         }
     }
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The manual page passes both linters, renders with man, carries the
-# project's version and has every section a user looks for; once the program
-# answers --help, every option it names is in the page.
+# project's version and has every section a user looks for; every option
+# --help names is in the page.
 # usage: manual_page.sh VERSION BINARY
 source "$(dirname "$0")/lib.sh"
 version=$1 binary=$2
@@ -19,28 +19,25 @@ for section in NAME SYNOPSIS DESCRIPTION KEYS PICTURES "EXIT STATUS" ENVIRONMENT
 done
 grep -q "meridiana $version" "$work/page" || fail "the page does not name version $version"
 
-# --help lists the options the program takes; a program without one runs
-# instead, as a scripted run with no keys.
+# Every option --help names is in the page.
 "$binary" --help < /dev/null > "$work/help" 2>&1 || true
-if [ "$("$binary" --version < /dev/null 2>/dev/null | head -n 1)" = "meridiana $version" ]; then
-  grep -o -- '--[a-z][a-z-]*' "$work/help" | sort -u > "$work/options"
-  [ -s "$work/options" ] || fail "--help names no option"
-  sed 's/\\-/-/g' "$page" > "$work/source"
-  while read -r option; do
-    grep -q -- "$option" "$work/source" || fail "$option is in --help but not in the manual page"
-  done < "$work/options"
-  # Each short form with its long name, on one line of the page as in the help.
-  grep -oE -- '^  -[a-zA-Z], --[a-z-]+' "$work/help" | sed 's/^  //; s/,//' > "$work/pairs"
-  [ -s "$work/pairs" ] || fail "--help names no short form"
-  while read -r short long; do
-    grep -qE -- "(^|[ \"])$short[ \"].*$long" "$work/source" || fail "$short for $long is in --help but not in the manual page"
-  done < "$work/pairs"
-  # Every range the help gives ("da A a B"), as the page gives it ("A to B").
-  grep -oE -- 'da -?[0-9]+ a -?[0-9]+' "$work/help" | sort -u > "$work/ranges"
-  [ -s "$work/ranges" ] || fail "--help gives no range"
-  tr -s ' \n' '  ' < "$work/page" > "$work/flowing"  # a range may break across lines
-  while read -r _ low _ high; do
-    grep -q -- "$low to $high" "$work/flowing" || fail "the range $low to $high of --help is not in the manual page"
-  done < "$work/ranges"
-fi
+grep -o -- '--[a-z][a-z-]*' "$work/help" | sort -u > "$work/options"
+[ -s "$work/options" ] || fail "--help names no option"
+sed 's/\\-/-/g' "$page" > "$work/source"
+while read -r option; do
+  grep -q -- "$option" "$work/source" || fail "$option is in --help but not in the manual page"
+done < "$work/options"
+# Each short form with its long name, on one line of the page as in the help.
+grep -oE -- '^  -[a-zA-Z], --[a-z-]+' "$work/help" | sed 's/^  //; s/,//' > "$work/pairs"
+[ -s "$work/pairs" ] || fail "--help names no short form"
+while read -r short long; do
+  grep -qE -- "(^|[ \"])$short[ \"].*$long" "$work/source" || fail "$short for $long is in --help but not in the manual page"
+done < "$work/pairs"
+# Every range the help gives ("da A a B"), as the page gives it ("A to B").
+grep -oE -- 'da -?[0-9]+ a -?[0-9]+' "$work/help" | sort -u > "$work/ranges"
+[ -s "$work/ranges" ] || fail "--help gives no range"
+tr -s ' \n' '  ' < "$work/page" > "$work/flowing"  # a range may break across lines
+while read -r _ low _ high; do
+  grep -q -- "$low to $high" "$work/flowing" || fail "the range $low to $high of --help is not in the manual page"
+done < "$work/ranges"
 echo "manual page: lint clean, $(wc -l < "$work/page") lines rendered"

@@ -11,24 +11,13 @@ import io
 import math
 import os
 import re
-import subprocess
-import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
-BINARY = sys.argv[1]
+from binary_runs import check, report, run
+
 FIVE = ["--latitude=45", "--longitude=15", "--azimuth=90", "--gnomon=10", "--zone=1"]
 SVG = "{http://www.w3.org/2000/svg}"
-failures = []
-
-
-def run(args):
-    return subprocess.run([BINARY] + args, capture_output=True, timeout=60)
-
-
-def check(label, condition, detail=""):
-    if not condition:
-        failures.append(f"{label}: {detail}")
 
 
 def analemma_rows(extra=()):
@@ -175,7 +164,4 @@ with tempfile.TemporaryDirectory() as folder:
     date_line_sets(folder)
 refused()
 help_words()
-
-for failure in failures:
-    print("FAIL", failure)
-sys.exit(1 if failures else 0)
+report()

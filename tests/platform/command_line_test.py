@@ -17,18 +17,10 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
-BINARY, VERSION = sys.argv[1], sys.argv[2]
+from binary_runs import BINARY, check, report, run
+
+VERSION = sys.argv[2]
 FIVE = ["--latitude=45", "--longitude=12.5", "--azimuth=90", "--gnomon=10", "--zone=1"]
-failures = []
-
-
-def run(args, keys=b"", cwd=None):
-    return subprocess.run([BINARY] + args, input=keys, capture_output=True, cwd=cwd, timeout=60)
-
-
-def check(label, condition, detail=""):
-    if not condition:
-        failures.append(f"{label}: {detail}")
 
 
 def with_value(option, value):
@@ -239,7 +231,4 @@ with tempfile.TemporaryDirectory() as scratch:
         test(folder)
 csv_table()
 help_and_version()
-
-for failure in failures:
-    print("FAIL", failure)
-sys.exit(1 if failures else 0)
+report()

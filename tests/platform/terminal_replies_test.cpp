@@ -5,60 +5,45 @@
 // never after a pause.
 #include <gtest/gtest.h>
 
-#include <pty.h>
-#include <signal.h>
 #include <string>
 #include <string_view>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include "support/pty_output.hpp"
+#include "support/pty_run.hpp"
 
 namespace {
 
-using meridiana::testing::PtyOutput;
-using meridiana::testing::terminalWindow;
+using meridiana::testing::PtyOptions;
+using meridiana::testing::PtyRun;
 
 const std::string kittyYes = "\x1b_Gi=31;OK\x1b\\";
 const std::string noSixel = "\x1b[?62;22c";
 const std::string sixel = "\x1b[?62;4;22c";
 const std::string braille = "\xE2\xA3\x80";  // U+28C0, in every dial's frame
 
+// No TMUX and an xterm: a terminal worth asking about pixels, which answers
+// only what a test types.
+PtyOptions answeredByTheTest(unsigned short xPixels, unsigned short yPixels) {
+    PtyOptions options;
+    options.environment = {"TERM=xterm-256color"};
+    options.attributesReply.clear();
+    options.xPixels = xPixels;
+    options.yPixels = yPixels;
+    return options;
+}
+
 // The program in an 80x25 terminal whose window size reports the pixels given.
 class AnsweringTerminal {
 public:
-    AnsweringTerminal(unsigned short xPixels, unsigned short yPixels) {
-        winsize size = terminalWindow(xPixels, yPixels);
-        child_ = ::forkpty(&master_, nullptr, nullptr, &size);
-        if (child_ == 0) {
-            // No TMUX and an xterm: a terminal worth asking about pixels.
-            char* const environment[] = {const_cast<char*>("TERM=xterm-256color"), nullptr};
-            ::execle(MERIDIANA_BINARY, MERIDIANA_BINARY, static_cast<char*>(nullptr), environment);
-            ::_exit(127);
-        }
-        output_.attach(master_);
-    }
-    ~AnsweringTerminal() {
-        if (child_ > 0 && !ended_) {
-            ::kill(child_, SIGKILL);
-            ::waitpid(child_, nullptr, 0);
-        }
-        if (master_ >= 0) ::close(master_);
-    }
-    AnsweringTerminal(const AnsweringTerminal&) = delete;
-    AnsweringTerminal& operator=(const AnsweringTerminal&) = delete;
+    AnsweringTerminal(unsigned short xPixels, unsigned short yPixels) : run_(answeredByTheTest(xPixels, yPixels)) {}
 
     // Reads until the program has written text; false if it never does.
-    bool shows(std::string_view text) { return output_.shows(text); }
-    void type(std::string_view bytes) const { ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
-    const std::string& output() const { return output_.text(); }
-
-    int exitStatus() {
-        int status = 0;
-        if (::waitpid(child_, &status, 0) != child_) return -1;
-        ended_ = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    bool shows(std::string_view text) { return run_.readUntil(text) != std::string::npos; }
+    void type(std::string_view bytes) const {
+        ASSERT_EQ(::write(run_.master(), bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
     }
+    const std::string& output() const { return run_.output(); }
+    int exitStatus() { return run_.exitStatus(); }
 
     // The five answers, up to the plot question.
     bool toThePlotQuestion() {
@@ -83,10 +68,7 @@ public:
     }
 
 private:
-    pid_t child_ = -1;
-    int master_ = -1;
-    bool ended_ = false;
-    PtyOutput output_;
+    PtyRun run_;
 };
 
 TEST(TerminalReplies, LateAnswersNeverReachTheEntry) {

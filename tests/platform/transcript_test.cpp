@@ -4,20 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "support/pty_run.hpp"
+#include "support/reference_data.hpp"
 
 namespace meridiana {
 namespace {
-
-std::string contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(Transcript, EachPromptShowsBeforeItsAnswerAndTheFileHoldsTheScriptedScreens) {
     const std::string dir = ::testing::TempDir();
@@ -46,7 +38,7 @@ TEST(Transcript, EachPromptShowsBeforeItsAnswerAndTheFileHoldsTheScriptedScreens
         run.send(entry.answer);
     }
     EXPECT_EQ(run.exitStatus(), 0);
-    EXPECT_EQ(contents(filed), contents(scripted));
+    EXPECT_EQ(testing::fileText(filed), testing::fileText(scripted));
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #pragma once
-// The real program on a pseudo-terminal of 80x25 cells (8x16 pixels each),
-// driven as a terminal would drive it: what it writes is read back, keys are
-// written, and the terminal's answer to the device-attributes query is given
-// whenever the query shows up. The program runs as the foreground job of a
-// small session leader, as under an interactive shell, so that a stop
-// (SIGTSTP) really stops it. Every wait is for something the program writes,
-// bounded so that a broken run fails instead of hanging.
+// The real program on a pseudo-terminal of 80x25 cells (8x16 pixels each,
+// unless told otherwise), driven as a terminal would drive it: what it
+// writes is read back, keys are written, and the terminal's answer to the
+// device-attributes query is given whenever the query shows up (unless the
+// test answers it itself). The program runs as the foreground job of a small
+// session leader, as under an interactive shell, so that a stop (SIGTSTP)
+// really stops it. Every wait is for something the program writes, bounded
+// so that a broken run fails instead of hanging.
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -23,7 +24,8 @@ namespace meridiana::testing {
 
 struct PtyOptions {
     std::vector<std::string> environment{"TERM=xterm-256color", "LANG=C.UTF-8", "PATH=/usr/bin:/bin"};
-    std::string attributesReply = "\x1b[?62;22c";  // no sixel
+    std::string attributesReply = "\x1b[?62;22c";  // no sixel; empty: never answered
+    unsigned short xPixels = 640, yPixels = 400;     // the window's size report
     std::string outputFile;     // standard output goes here instead, if named
     bool ignoreHangUp = false;  // started as nohup starts it
 };
@@ -33,7 +35,7 @@ public:
     explicit PtyRun(PtyOptions options = {}) : options_(std::move(options)) {
         int report[2];
         if (::pipe(report) != 0) return;
-        winsize size = terminalWindow(640, 400);
+        winsize size = terminalWindow(options_.xPixels, options_.yPixels);
         leader_ = ::forkpty(&master_, nullptr, nullptr, &size);
         if (leader_ == 0) {
             ::close(report[0]);
@@ -126,6 +128,7 @@ private:
 
     // The primary device attributes query, answered once per asking.
     void answerQueries(const std::string& seen) {
+        if (options_.attributesReply.empty()) return;
         for (std::size_t at; (at = seen.find("\x1b[c", answered_)) != std::string::npos;) {
             answered_ = at + 3;
             send(options_.attributesReply);

@@ -49,7 +49,7 @@ public:
     }
     Key waitKey() override {
         ++waits;
-        if (keys.empty()) return Key::special(KeyKind::EndOfInput);
+        if (keys.empty()) return keys::endOfInput;
         Key key = keys.front();
         keys.pop_front();
         return key;
