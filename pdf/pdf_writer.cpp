@@ -10,18 +10,14 @@
 #include <string>
 
 #include "drawing/page_tiling.hpp"
+#include "drawing/template_style.hpp"
 #include "pdf/pdf_canvas.hpp"
 
 namespace meridiana {
 namespace {
 
-// The map shrinks the dial several times; full pens would blot it.
-constexpr double mapLineScale = 0.5;
-constexpr double mapNameGrey = 0.55;
-constexpr double mapDataFontCm = 0.3, mapDataLineCm = 0.45;
-constexpr double alignmentArmMm = 4, alignmentLineMm = 0.2;
-constexpr double frameLineMm = 0.1, frameGrey = 0.6;
-constexpr double scaleBarCm = 10;
+using style::mapLineScale, style::mapNameGrey, style::mapDataFontCm, style::mapDataLineCm;
+using style::alignmentArmMm, style::alignmentLineMm, style::frameLineMm, style::frameGrey;
 
 void check(cairo_status_t status) {
     if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(std::string("cairo: ") + cairo_status_to_string(status));
@@ -73,7 +69,7 @@ void footer(PdfCanvas& canvas, const PageTiling& tiling, const std::string& name
     const double top = f.top + f.height;
     canvas.text({f.left, top + 0.65}, 0.35, name, TextAlign::Left, true);
     canvas.text({f.left, top + 1.2}, 0.25, "stampare al 100%: la barra misura 10 cm", TextAlign::Left);
-    canvas.scaleBar({f.left + f.width - scaleBarCm, top + 0.55}, scaleBarCm, 0.15, 0.25, "10 cm");
+    canvas.scaleBar({f.left + f.width - style::scaleBarCm, top + 0.55}, style::scaleBarCm, 0.15, 0.25, "10 cm");
 }
 
 void tilePage(PdfCanvas& canvas, const Drawing& drawing, const PageTiling& tiling, const PageTile& tile, long page) {
