@@ -9,7 +9,7 @@
 #include "drawing/calendar_curves.hpp"
 #include "drawing/curves.hpp"
 #include "drawing/dial_angles.hpp"
-#include "drawing/number_text.hpp"
+#include "format/number_text.hpp"
 #include "drawing/pieces.hpp"
 #include "drawing/template_labels.hpp"
 #include "drawing/title_block.hpp"
