@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "drawing/drawing.hpp"
+#include "drawing/hour_systems.hpp"
 #include "drawing/paper.hpp"
 #include "drawing/template_options.hpp"
 #include "geometry/dial_state.hpp"
@@ -34,6 +35,7 @@ struct CommandRequest {
     CommandAction action = CommandAction::Interactive;
     DialState entered;  // the five values, for a Job
     std::optional<std::string> templatePath, tablePath, analemmasPath;  // "-" for standard output
+    std::optional<std::string> hoursTablePath;  // the historic hours' CSV
     TemplateFormat templateFormat = TemplateFormat::Svg;
     int stepMinutes = 60;
     std::optional<WallArea> area;  // absent: the screen picture's frame
@@ -41,7 +43,8 @@ struct CommandRequest {
     bool meanTime = false;
     std::optional<int> year;  // absent: the current year, which the platform fills in
     DateLineSet dateLines = DateLineSet::Solstices;
-    bool wantsFiles() const { return templatePath || tablePath || analemmasPath; }
+    std::vector<HourSystem> hourSystems{HourSystem::Modern};  // as --hours lists them
+    bool wantsFiles() const { return templatePath || tablePath || analemmasPath || hoursTablePath; }
 };
 
 // A request, or the message of a usage or value error (exit status 2).

@@ -9,6 +9,7 @@
 #include "drawing/analemmas.hpp"
 #include "drawing/csv_writer.hpp"
 #include "drawing/dial_angles.hpp"
+#include "drawing/historic_template.hpp"
 #include "drawing/svg_writer.hpp"
 #include "drawing/table_points.hpp"
 #include "drawing/template_builder.hpp"
@@ -41,6 +42,7 @@ TemplateOptions templateOptionsOf(const CommandRequest& r, const DialState& s) {
     options.meanTime = r.meanTime;
     options.year = r.year.value_or(fallbackYear);
     options.dateLines = r.dateLines;
+    options.hourSystems = r.hourSystems;
     return options;
 }
 
@@ -64,6 +66,11 @@ std::vector<File> filesOf(const CommandRequest& r, const DialState& entered, Job
     if (r.tablePath) files.push_back({*r.tablePath, tableCsv(tablePoints(s, r.stepMinutes))});
     if (r.analemmasPath) {
         files.push_back({*r.analemmasPath, analemmaCsv(analemmaPoints(s, templateOptionsOf(r, s).year, r.stepMinutes))});
+    }
+    if (r.hoursTablePath) {
+        const TemplateOptions options = templateOptionsOf(r, s);
+        files.push_back({*r.hoursTablePath,
+                         historicHoursCsv(historicTable(wallSiteOf(entered), options.hourSystems, solsticeSpan(options.year)))});
     }
     if (!r.wantsFiles()) files.push_back({"-", anglesText(s, r)});
     return files;

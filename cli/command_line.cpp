@@ -30,7 +30,10 @@ const option longOptions[] = {
     {"landscape", no_argument, nullptr, 'L'},      {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},        {"mean-time", no_argument, nullptr, 'm'},
     {"year", required_argument, nullptr, 'y'},     {"date-lines", required_argument, nullptr, 'd'},
-    {"analemmas", required_argument, nullptr, 'n'}, {nullptr, 0, nullptr, 0},
+    {"analemmas", required_argument, nullptr, 'n'},
+    // Long only: no letter of their own.
+    {"hours", required_argument, nullptr, 0x101},   {"hours-table", required_argument, nullptr, 0x102},
+    {nullptr, 0, nullptr, 0},
 };
 // A leading colon: a missing value comes back as ':', apart from an unknown option.
 constexpr const char* shortOptions = ":l:o:a:g:z:t:c:s:r:p:LhVmy:d:n:";

@@ -33,6 +33,9 @@ enum class LineKind {
     Analemma,        // the mean-time curve of a clock time
     DateLine,        // the day curve of one declination
     Substyle,        // through the radial point and the gnomon's foot
+    ItalianHour,     // hours since the last sunset: straight
+    BabylonianHour,  // hours since sunrise: straight
+    TemporaryHour,   // the end of a twelfth of the daylight: a curve
 };
 
 // One connected, lit piece of a curve. A curve broken by the area's edge, by
@@ -59,6 +62,9 @@ enum class LabelKind {
     Hour,   // beside the end of an hour line or analemma
     Date,   // beside a date line
     Mark,   // beside the gnomon's foot or the radial point
+    ItalianHour,     // the number of an Italian hour line, beside it
+    BabylonianHour,  // of a Babylonian one
+    TemporaryHour,   // of a temporary one
 };
 
 struct Label {
@@ -66,6 +72,7 @@ struct Label {
     WallPoint at;        // the text's reference point (its centre)
     std::string text;    // UTF-8
     double heightCm = 1;  // the text's height on the wall
+    std::string of;       // the name of what it labels: a curve's name, "italic-18"
 };
 
 // The title block: lines of text from its top-left corner down, in this

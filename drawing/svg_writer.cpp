@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "drawing/hour_systems.hpp"
 #include "drawing/template_style.hpp"
 
 namespace meridiana {
@@ -58,6 +59,9 @@ const char* groupOf(LineKind kind) {
         case LineKind::Analemma: return "analemmas";
         case LineKind::DateLine: return "date-lines";
         case LineKind::Substyle: return "substyle";
+        case LineKind::ItalianHour: return namesOf(HourSystem::Italian).group.data();
+        case LineKind::BabylonianHour: return namesOf(HourSystem::Babylonian).group.data();
+        case LineKind::TemporaryHour: return namesOf(HourSystem::Temporary).group.data();
     }
     return "lines";
 }
@@ -76,6 +80,15 @@ std::string pathData(const Drawing& d, std::string_view name, bool dashed) {
 
 std::string dashStroke() { return " stroke-dasharray=\"" + mm(style::dashOnMm) + "," + mm(style::dashOffMm) + "\""; }
 
+// A historic hour's ink and dash, beside its width.
+std::string historicStroke(LineKind kind) {
+    const style::HistoricPen* pen = style::historicPen(kind);
+    if (!pen) return "";
+    std::string attributes = " stroke=\"" + std::string(pen->ink.svg) + "\"";
+    if (pen->dashOnMm > 0) attributes += " stroke-dasharray=\"" + mm(pen->dashOnMm) + "," + mm(pen->dashOffMm) + "\"";
+    return attributes;
+}
+
 void writeGroupOfLines(std::string& out, const Drawing& d, std::string_view group) {
     out += "<g id=\"" + std::string(group) + "\" fill=\"none\" stroke=\"black\" stroke-linecap=\"round\">\n";
     std::vector<std::string> written;
@@ -85,7 +98,7 @@ void writeGroupOfLines(std::string& out, const Drawing& d, std::string_view grou
         for (const std::string& name : written) seen = seen || name == line.name;
         if (seen) continue;
         written.push_back(line.name);
-        const std::string width = " stroke-width=\"" + mm(style::lineWidthMm(line.kind)) + "\"";
+        const std::string width = " stroke-width=\"" + mm(style::lineWidthMm(line.kind)) + "\"" + historicStroke(line.kind);
         const std::string solid = pathData(d, line.name, false), dashed = pathData(d, line.name, true);
         const std::string id = " id=\"" + escaped(line.name) + "\"";
         if (!solid.empty() && !dashed.empty()) {
@@ -119,14 +132,26 @@ void writeMarks(std::string& out, const Drawing& d, MarkKind kind, std::string_v
     out += "</g>\n";
 }
 
-std::string text(double x, double y, double heightMm, std::string_view anchor, std::string_view content) {
-    return "<text x=\"" + mm(x) + "\" y=\"" + mm(y) + "\" font-size=\"" + mm(heightMm) + "\" text-anchor=\"" +
-           std::string(anchor) + "\">" + escaped(content) + "</text>\n";
+std::string text(double x, double y, double heightMm, std::string_view anchor, std::string_view content,
+                 const std::string& attributes = "") {
+    return "<text" + attributes + " x=\"" + mm(x) + "\" y=\"" + mm(y) + "\" font-size=\"" + mm(heightMm) +
+           "\" text-anchor=\"" + std::string(anchor) + "\">" + escaped(content) + "</text>\n";
+}
+
+// A label's id, and a historic hour's ink and type.
+std::string labelAttributes(const Label& l) {
+    std::string attributes = l.of.empty() ? "" : " id=\"label-" + escaped(l.of) + "\"";
+    if (const style::HistoricPen* pen = style::historicPen(l.kind)) {
+        attributes += " fill=\"" + std::string(pen->ink.svg) + "\"";
+        if (pen->slantedLabel) attributes += " font-style=\"italic\"";
+    }
+    return attributes;
 }
 
 void writeLabels(std::string& out, const Drawing& d) {
     out += "<g id=\"labels\" font-family=\"sans-serif\" fill=\"black\" dominant-baseline=\"central\">\n";
-    for (const Label& l : d.labels) out += text(l.at.x * mmPerCm, -l.at.y * mmPerCm, l.heightCm * mmPerCm, "middle", l.text);
+    for (const Label& l : d.labels)
+        out += text(l.at.x * mmPerCm, -l.at.y * mmPerCm, l.heightCm * mmPerCm, "middle", l.text, labelAttributes(l));
     out += "</g>\n";
 }
 
@@ -166,6 +191,10 @@ std::string templateSvg(const Drawing& d) {
     for (const Polyline& l : d.lines) analemmas = analemmas || l.kind == LineKind::Analemma;
     if (analemmas) writeGroupOfLines(out, d, "analemmas");
     writeGroupOfLines(out, d, "hour-lines");
+    for (const LineKind kind : {LineKind::ItalianHour, LineKind::BabylonianHour, LineKind::TemporaryHour}) {
+        const bool drawn = std::any_of(d.lines.begin(), d.lines.end(), [&](const Polyline& l) { return l.kind == kind; });
+        if (drawn) writeGroupOfLines(out, d, groupOf(kind));
+    }
     writeMarks(out, d, MarkKind::GnomonFoot, "gnomon-foot");
     writeMarks(out, d, MarkKind::RadialPoint, "radial-point");
     writeLabels(out, d);

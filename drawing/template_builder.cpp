@@ -9,6 +9,7 @@
 #include "drawing/calendar_curves.hpp"
 #include "drawing/curves.hpp"
 #include "drawing/dial_angles.hpp"
+#include "drawing/historic_template.hpp"
 #include "drawing/number_text.hpp"
 #include "drawing/pieces.hpp"
 #include "drawing/template_labels.hpp"
@@ -57,6 +58,7 @@ void addAnalemma(Drawing& d, DialState& s, int year, SolsticeDays solstices, flo
 }
 
 void addHourLines(Drawing& d, DialState& s, const TemplateOptions& options) {
+    if (!draws(options.hourSystems, HourSystem::Modern)) return;
     const SolsticeDays solstices = options.meanTime ? solsticeDays(options.year, s.timeZone) : SolsticeDays{};
     for (int minutes = 0; minutes < hoursInDay * minutesPerHour; minutes += options.stepMinutes) {
         // Whole, half and quarter hours are exact singles.
@@ -137,6 +139,7 @@ Drawing buildTemplate(DialState s, const TemplateOptions& options) {
     addSubstyle(d, angles);
     addHourLines(d, s, options);
     addDateLines(d, s, options);
+    addHistoricHours(d, s, options);
     d.title = placeTitleBlock(titleLines(s, angles, options), d);
     return d;
 }
