@@ -33,6 +33,16 @@ enum class LineKind {
     Analemma,        // the mean-time curve of a clock time
     DateLine,        // the day curve of one declination
     Substyle,        // through the radial point and the gnomon's foot
+    // Construction lines to set the template true on the wall, under
+    // everything else: the vertical and the horizontal through the foot, and
+    // the vertical through the radial point (the site's true noon).
+    PlumbLine,
+    HorizonLine,
+    NoonMeridian,
+    // The gnomon sheet's cut outline (closed: last point = first) and the
+    // fold line of its mounting tab.
+    GnomonOutline,
+    GnomonFold,
 };
 
 // One connected, lit piece of a curve. A curve broken by the area's edge, by
@@ -48,6 +58,7 @@ struct Polyline {
 enum class MarkKind {
     GnomonFoot,   // drawn as a cross
     RadialPoint,  // drawn as a small ring
+    Nodus,        // the tip of the perpendicular gnomon, on the gnomon sheet: a dot in a ring
 };
 
 struct Mark {
@@ -59,6 +70,7 @@ enum class LabelKind {
     Hour,   // beside the end of an hour line or analemma
     Date,   // beside a date line
     Mark,   // beside the gnomon's foot or the radial point
+    Gnomon, // the gnomon sheet's lengths, angle and instructions
 };
 
 struct Label {

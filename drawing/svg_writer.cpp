@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "drawing/group_names.hpp"
+
 namespace meridiana {
 
 namespace {
@@ -16,9 +18,12 @@ constexpr double hourStrokeMm = 0.5;
 constexpr double minorStrokeMm = 0.25;
 constexpr double dateStrokeMm = 0.35;
 constexpr double substyleStrokeMm = 0.25;
+constexpr double constructionStrokeMm = 0.18;
+constexpr double outlineStrokeMm = 0.3;
 constexpr double markStrokeMm = 0.3;
 constexpr double footCrossMm = 5;
 constexpr double radialRingMm = 2;
+constexpr double nodusDotMm = 0.6;
 constexpr double scaleBarTickMm = 3;
 
 // A length in millimetres with a tenth of a micrometre to spare.
@@ -58,17 +63,6 @@ std::string escaped(std::string_view text) {
     return out;
 }
 
-const char* groupOf(LineKind kind) {
-    switch (kind) {
-        case LineKind::HourLine:
-        case LineKind::MinorHourLine: return "hour-lines";
-        case LineKind::Analemma: return "analemmas";
-        case LineKind::DateLine: return "date-lines";
-        case LineKind::Substyle: return "substyle";
-    }
-    return "lines";
-}
-
 double strokeOf(LineKind kind) {
     switch (kind) {
         case LineKind::HourLine: return hourStrokeMm;
@@ -76,6 +70,11 @@ double strokeOf(LineKind kind) {
         case LineKind::Analemma: return minorStrokeMm;
         case LineKind::DateLine: return dateStrokeMm;
         case LineKind::Substyle: return substyleStrokeMm;
+        case LineKind::PlumbLine:
+        case LineKind::HorizonLine:
+        case LineKind::NoonMeridian: return constructionStrokeMm;
+        case LineKind::GnomonOutline: return outlineStrokeMm;
+        case LineKind::GnomonFold: return minorStrokeMm;
     }
     return minorStrokeMm;
 }
@@ -93,6 +92,19 @@ std::string pathData(const Drawing& d, std::string_view name, bool dashed) {
 }
 
 constexpr const char* dashStroke = " stroke-dasharray=\"4,2\"";
+// The construction lines: thin dots, unlike any line of the dial.
+constexpr const char* dotStroke = " stroke-dasharray=\"0.6,1.8\"";
+
+bool dotted(LineKind kind) {
+    return kind == LineKind::PlumbLine || kind == LineKind::HorizonLine || kind == LineKind::NoonMeridian;
+}
+
+bool holds(const Drawing& d, std::string_view group) {
+    for (const Polyline& l : d.lines) {
+        if (groupOf(l.kind) == group) return true;
+    }
+    return false;
+}
 
 void writeGroupOfLines(std::string& out, const Drawing& d, std::string_view group) {
     out += "<g id=\"" + std::string(group) + "\" fill=\"none\" stroke=\"black\" stroke-linecap=\"round\">\n";
@@ -112,7 +124,8 @@ void writeGroupOfLines(std::string& out, const Drawing& d, std::string_view grou
             out += "<g" + id + ">\n<path" + width + " d=\"" + solid + "\"/>\n<path" + width + dashStroke + " d=\"" +
                    dashed + "\"/>\n</g>\n";
         } else {
-            out += "<path" + id + width + (dashed.empty() ? "" : dashStroke) + " d=\"" + solid + dashed + "\"/>\n";
+            const char* pattern = dotted(line.kind) ? dotStroke : dashed.empty() ? "" : dashStroke;
+            out += "<path" + id + width + pattern + " d=\"" + solid + dashed + "\"/>\n";
         }
     }
     out += "</g>\n";
@@ -122,14 +135,17 @@ std::string line(double x1, double y1, double x2, double y2) {
     return "<line x1=\"" + mm(x1) + "\" y1=\"" + mm(y1) + "\" x2=\"" + mm(x2) + "\" y2=\"" + mm(y2) + "\"/>\n";
 }
 
-void writeMarks(std::string& out, const Drawing& d, MarkKind kind, std::string_view group) {
-    out += "<g id=\"" + std::string(group) + "\" fill=\"none\" stroke=\"black\" stroke-width=\"" + mm(markStrokeMm) + "\">\n";
+void writeMarks(std::string& out, const Drawing& d, MarkKind kind) {
+    out += "<g id=\"" + std::string(groupOf(kind)) + "\" fill=\"none\" stroke=\"black\" stroke-width=\"" + mm(markStrokeMm) + "\">\n";
     for (const Mark& m : d.marks) {
         if (m.kind != kind) continue;
         const double x = m.at.x * mmPerCm, y = -m.at.y * mmPerCm;
         if (kind == MarkKind::GnomonFoot) {
             out += line(x - footCrossMm, y, x + footCrossMm, y);
             out += line(x, y - footCrossMm, x, y + footCrossMm);
+        } else if (kind == MarkKind::Nodus) {
+            out += "<circle cx=\"" + mm(x) + "\" cy=\"" + mm(y) + "\" r=\"" + mm(radialRingMm) + "\"/>\n";
+            out += "<circle cx=\"" + mm(x) + "\" cy=\"" + mm(y) + "\" r=\"" + mm(nodusDotMm) + "\" fill=\"black\"/>\n";
         } else {
             out += "<circle cx=\"" + mm(x) + "\" cy=\"" + mm(y) + "\" r=\"" + mm(radialRingMm) + "\"/>\n";
         }
@@ -142,9 +158,13 @@ std::string text(double x, double y, double heightMm, std::string_view anchor, s
            std::string(anchor) + "\">" + escaped(content) + "</text>\n";
 }
 
-void writeLabels(std::string& out, const Drawing& d) {
-    out += "<g id=\"labels\" font-family=\"sans-serif\" fill=\"black\" dominant-baseline=\"central\">\n";
-    for (const Label& l : d.labels) out += text(l.at.x * mmPerCm, -l.at.y * mmPerCm, l.heightCm * mmPerCm, "middle", l.text);
+void writeLabels(std::string& out, const Drawing& d, LabelKind kind) {
+    const bool gnomon = kind == LabelKind::Gnomon;
+    out += "<g id=\"" + std::string(groupOf(kind)) + "\" font-family=\"sans-serif\" fill=\"black\" dominant-baseline=\"central\">\n";
+    for (const Label& l : d.labels) {
+        if ((l.kind == LabelKind::Gnomon) != gnomon) continue;
+        out += text(l.at.x * mmPerCm, -l.at.y * mmPerCm, l.heightCm * mmPerCm, "middle", l.text);
+    }
     out += "</g>\n";
 }
 
@@ -166,25 +186,47 @@ void writeTitleBlock(std::string& out, const TitleBlock& t) {
     out += "</g>\n";
 }
 
-}  // namespace
-
-std::string templateSvg(const Drawing& d) {
+// The document's head: its size and viewBox those of the drawing's extent.
+std::string documentHead(const Drawing& d, std::string_view title) {
     const WallArea a = d.extent();
     const std::string width = mm(a.width() * mmPerCm), height = mm(a.height() * mmPerCm);
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + width + "mm\" height=\"" + height +
            "mm\" viewBox=\"" + mm(a.left * mmPerCm) + " " + mm(-a.top * mmPerCm) + " " + width + " " + height + "\">\n";
-    out += "<title>Orologio solare: sagoma in scala 1:1</title>\n";
+    out += "<title>" + escaped(title) + "</title>\n";
+    return out;
+}
+
+}  // namespace
+
+std::string templateSvg(const Drawing& d) {
+    std::string out = documentHead(d, "Orologio solare: sagoma in scala 1:1");
+    // The construction lines first, under everything else.
+    for (const LineKind kind : {LineKind::PlumbLine, LineKind::HorizonLine, LineKind::NoonMeridian}) {
+        if (holds(d, groupOf(kind))) writeGroupOfLines(out, d, groupOf(kind));
+    }
     writeGroupOfLines(out, d, "substyle");
     writeGroupOfLines(out, d, "date-lines");
     bool analemmas = false;
     for (const Polyline& l : d.lines) analemmas = analemmas || l.kind == LineKind::Analemma;
     if (analemmas) writeGroupOfLines(out, d, "analemmas");
     writeGroupOfLines(out, d, "hour-lines");
-    writeMarks(out, d, MarkKind::GnomonFoot, "gnomon-foot");
-    writeMarks(out, d, MarkKind::RadialPoint, "radial-point");
-    writeLabels(out, d);
+    writeMarks(out, d, MarkKind::GnomonFoot);
+    writeMarks(out, d, MarkKind::RadialPoint);
+    writeLabels(out, d, LabelKind::Hour);
     writeTitleBlock(out, d.title);
+    out += "</svg>\n";
+    return out;
+}
+
+std::string gnomonSheetSvg(const Drawing& d) {
+    std::string out = documentHead(d, "Orologio solare: sagoma dello gnomone in scala 1:1");
+    writeGroupOfLines(out, d, groupOf(LineKind::GnomonOutline));
+    writeGroupOfLines(out, d, groupOf(LineKind::GnomonFold));
+    writeMarks(out, d, MarkKind::GnomonFoot);
+    writeMarks(out, d, MarkKind::RadialPoint);
+    writeMarks(out, d, MarkKind::Nodus);
+    writeLabels(out, d, LabelKind::Gnomon);
     out += "</svg>\n";
     return out;
 }

@@ -20,11 +20,22 @@ double lineWidthMm(LineKind kind) {
         case LineKind::Analemma: return 0.25;
         case LineKind::DateLine: return 0.35;
         case LineKind::Substyle: return 0.3;
+        case LineKind::PlumbLine:
+        case LineKind::HorizonLine:
+        case LineKind::NoonMeridian: return 0.18;
+        case LineKind::GnomonOutline: return 0.3;
+        case LineKind::GnomonFold: return 0.25;
     }
     return 0.35;
 }
 constexpr double dashOnMm = 2.0, dashOffMm = 1.5;
-constexpr double footCrossArmMm = 5.0, radialRingRadiusMm = 2.5, markLineMm = 0.35;
+// The construction lines' dots, unlike any line of the dial.
+constexpr double dotOnMm = 0.6, dotOffMm = 1.8;
+
+bool dotted(LineKind kind) {
+    return kind == LineKind::PlumbLine || kind == LineKind::HorizonLine || kind == LineKind::NoonMeridian;
+}
+constexpr double footCrossArmMm = 5.0, radialRingRadiusMm = 2.5, markLineMm = 0.35, nodusDotMm = 0.6;
 // A label whose reference point lies this far outside the visible wall
 // cannot reach into it (labels are a few centimetres long at most).
 constexpr double labelReachCm = 10;
@@ -75,8 +86,9 @@ void PdfCanvas::polyline(const Polyline& line, const SheetView& view, double lin
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
     moveTo(view.toPaper(line.points[0]));
     for (std::size_t i = 1; i < line.points.size(); ++i) lineTo(view.toPaper(line.points[i]));
-    if (line.dashed) {
-        const double dashes[] = {dashOnMm * lineScale * pointsPerMm, dashOffMm * lineScale * pointsPerMm};
+    if (line.dashed || dotted(line.kind)) {
+        const double on = dotted(line.kind) ? dotOnMm : dashOnMm, off = dotted(line.kind) ? dotOffMm : dashOffMm;
+        const double dashes[] = {on * lineScale * pointsPerMm, off * lineScale * pointsPerMm};
         cairo_set_dash(cr_, dashes, 2, 0);
     }
     stroke(lineWidthMm(line.kind) * lineScale);
@@ -87,6 +99,12 @@ void PdfCanvas::mark(const Mark& m, const SheetView& view, double lineScale) {
     const PaperPoint at = view.toPaper(m.at);
     switch (m.kind) {
         case MarkKind::GnomonFoot: cross(at, footCrossArmMm * lineScale, markLineMm * lineScale); return;
+        case MarkKind::Nodus:
+            cairo_new_sub_path(cr_);
+            cairo_arc(cr_, at.x * pointsPerCm, at.y * pointsPerCm, nodusDotMm * lineScale * pointsPerMm, 0, 2 * M_PI);
+            cairo_set_source_rgb(cr_, 0, 0, 0);
+            cairo_fill(cr_);
+            [[fallthrough]];
         case MarkKind::RadialPoint:
             cairo_new_sub_path(cr_);
             cairo_arc(cr_, at.x * pointsPerCm, at.y * pointsPerCm, radialRingRadiusMm * lineScale * pointsPerMm, 0,
