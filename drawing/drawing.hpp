@@ -43,6 +43,7 @@ enum class LineKind {
     // fold line of its mounting tab.
     GnomonOutline,
     GnomonFold,
+    GnomonAngle,     // the arc that marks ψ at the radial point: drawn, not cut
 };
 
 // One connected, lit piece of a curve. A curve broken by the area's edge, by

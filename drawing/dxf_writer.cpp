@@ -8,16 +8,14 @@
 #include <vector>
 
 #include "drawing/group_names.hpp"
+#include "drawing/template_style.hpp"
 
 namespace meridiana {
 
 namespace {
 
 constexpr double mmPerCm = 10;
-// Mark sizes in mm, those of the SVG.
-constexpr double footCrossMm = 5, radialRingMm = 2, nodusDotMm = 0.6, scaleBarTickMm = 3;
-// The dashed pen's pattern in mm (dash, gap) and the construction lines' dots.
-constexpr double dashMm = 4, gapMm = 2, dotMm = 0.6, dotGapMm = 1.8;
+using style::footCrossArmMm, style::radialRingRadiusMm, style::nodusDotMm, style::scaleBarEndTickMm;
 constexpr double gnomonSheetGapCm = 2;
 constexpr const char* gnomonLayer = "GNOMON_TEMPLATE";
 
@@ -90,7 +88,7 @@ struct Part {
 };
 
 const char* lineTypeOf(const Polyline& l) {
-    if (l.kind == LineKind::PlumbLine || l.kind == LineKind::HorizonLine || l.kind == LineKind::NoonMeridian) return "DOTTED";
+    if (style::dotted(l.kind)) return "DOTTED";
     return l.dashed ? "DASHED" : "CONTINUOUS";
 }
 
@@ -150,11 +148,11 @@ void marks(DxfOut& o, const Drawing& d, const Placement& p) {
         const double x = m.at.x * mmPerCm + p.dxMm, y = m.at.y * mmPerCm + p.dyMm;
         switch (m.kind) {
             case MarkKind::GnomonFoot:
-                line(o, layer, x - footCrossMm, y, x + footCrossMm, y);
-                line(o, layer, x, y - footCrossMm, x, y + footCrossMm);
+                line(o, layer, x - footCrossArmMm, y, x + footCrossArmMm, y);
+                line(o, layer, x, y - footCrossArmMm, x, y + footCrossArmMm);
                 break;
             case MarkKind::Nodus: circle(o, layer, x, y, nodusDotMm); [[fallthrough]];
-            case MarkKind::RadialPoint: circle(o, layer, x, y, radialRingMm); break;
+            case MarkKind::RadialPoint: circle(o, layer, x, y, radialRingRadiusMm); break;
         }
     }
 }
@@ -170,8 +168,8 @@ void titleBlock(DxfOut& o, const TitleBlock& t, const Placement& p) {
     const double x = t.scaleBarStart.x * mmPerCm + p.dxMm, y = t.scaleBarStart.y * mmPerCm + p.dyMm;
     const double length = t.scaleBarLengthCm * mmPerCm;
     polyline(o, {t.scaleBarStart, {t.scaleBarStart.x + t.scaleBarLengthCm, t.scaleBarStart.y}}, bar, "CONTINUOUS", p);
-    line(o, bar, x, y - scaleBarTickMm, x, y + scaleBarTickMm);
-    line(o, bar, x + length, y - scaleBarTickMm, x + length, y + scaleBarTickMm);
+    line(o, bar, x, y - scaleBarEndTickMm, x, y + scaleBarEndTickMm);
+    line(o, bar, x + length, y - scaleBarEndTickMm, x + length, y + scaleBarEndTickMm);
     text(o, layer, x + h / 2, y - 0.8 * h, 0.7 * h, t.scaleBarNote, Anchor::Left);
 }
 
@@ -256,8 +254,8 @@ void tables(DxfOut& o, const std::vector<std::string>& layers) {
     o.pair(2, "LTYPE");
     o.integer(70, 3);
     lineType(o, "CONTINUOUS", "Solid line", {});
-    lineType(o, "DASHED", "Dashed __ __ __", {dashMm, -gapMm});
-    lineType(o, "DOTTED", "Dotted . . . .", {dotMm, -dotGapMm});
+    lineType(o, "DASHED", "Dashed __ __ __", {style::dashOnMm, -style::dashOffMm});
+    lineType(o, "DOTTED", "Dotted . . . .", {style::dotOnMm, -style::dotOffMm});
     o.pair(0, "ENDTAB");
     o.pair(0, "TABLE");
     o.pair(2, "STYLE");

@@ -14,6 +14,7 @@ const char* groupOf(LineKind kind) {
         case LineKind::NoonMeridian: return "noon-meridian";
         case LineKind::GnomonOutline: return "gnomon-outline";
         case LineKind::GnomonFold: return "gnomon-fold";
+        case LineKind::GnomonAngle: return "gnomon-angle";
     }
     return "lines";
 }

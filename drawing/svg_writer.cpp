@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "drawing/group_names.hpp"
+#include "drawing/template_style.hpp"
 
 namespace meridiana {
 
@@ -13,18 +14,6 @@ namespace {
 
 constexpr double mmPerCm = 10;
 
-// Stroke widths and sizes on paper, in millimetres.
-constexpr double hourStrokeMm = 0.5;
-constexpr double minorStrokeMm = 0.25;
-constexpr double dateStrokeMm = 0.35;
-constexpr double substyleStrokeMm = 0.25;
-constexpr double constructionStrokeMm = 0.18;
-constexpr double outlineStrokeMm = 0.3;
-constexpr double markStrokeMm = 0.3;
-constexpr double footCrossMm = 5;
-constexpr double radialRingMm = 2;
-constexpr double nodusDotMm = 0.6;
-constexpr double scaleBarTickMm = 3;
 
 // A length in millimetres with a tenth of a micrometre to spare.
 std::string mm(double value) {
@@ -63,22 +52,6 @@ std::string escaped(std::string_view text) {
     return out;
 }
 
-double strokeOf(LineKind kind) {
-    switch (kind) {
-        case LineKind::HourLine: return hourStrokeMm;
-        case LineKind::MinorHourLine:
-        case LineKind::Analemma: return minorStrokeMm;
-        case LineKind::DateLine: return dateStrokeMm;
-        case LineKind::Substyle: return substyleStrokeMm;
-        case LineKind::PlumbLine:
-        case LineKind::HorizonLine:
-        case LineKind::NoonMeridian: return constructionStrokeMm;
-        case LineKind::GnomonOutline: return outlineStrokeMm;
-        case LineKind::GnomonFold: return minorStrokeMm;
-    }
-    return minorStrokeMm;
-}
-
 // Every piece of one curve in one stroke as the subpaths of one path.
 std::string pathData(const Drawing& d, std::string_view name, bool dashed) {
     std::string data;
@@ -91,13 +64,10 @@ std::string pathData(const Drawing& d, std::string_view name, bool dashed) {
     return data;
 }
 
-constexpr const char* dashStroke = " stroke-dasharray=\"4,2\"";
-// The construction lines: thin dots, unlike any line of the dial.
-constexpr const char* dotStroke = " stroke-dasharray=\"0.6,1.8\"";
+std::string dashStroke() { return " stroke-dasharray=\"" + mm(style::dashOnMm) + "," + mm(style::dashOffMm) + "\""; }
 
-bool dotted(LineKind kind) {
-    return kind == LineKind::PlumbLine || kind == LineKind::HorizonLine || kind == LineKind::NoonMeridian;
-}
+// The construction lines: thin dots, unlike any line of the dial.
+std::string dotStroke() { return " stroke-dasharray=\"" + mm(style::dotOnMm) + "," + mm(style::dotOffMm) + "\""; }
 
 bool holds(const Drawing& d, std::string_view group) {
     for (const Polyline& l : d.lines) {
@@ -115,16 +85,16 @@ void writeGroupOfLines(std::string& out, const Drawing& d, std::string_view grou
         for (const std::string& name : written) seen = seen || name == line.name;
         if (seen) continue;
         written.push_back(line.name);
-        const std::string width = " stroke-width=\"" + mm(strokeOf(line.kind)) + "\"";
+        const std::string width = " stroke-width=\"" + mm(style::lineWidthMm(line.kind)) + "\"";
         const std::string solid = pathData(d, line.name, false), dashed = pathData(d, line.name, true);
         const std::string id = " id=\"" + escaped(line.name) + "\"";
         if (!solid.empty() && !dashed.empty()) {
             // A curve drawn in both strokes (an analemma's two branches): a
             // group with the curve's name, one path per stroke.
-            out += "<g" + id + ">\n<path" + width + " d=\"" + solid + "\"/>\n<path" + width + dashStroke + " d=\"" +
+            out += "<g" + id + ">\n<path" + width + " d=\"" + solid + "\"/>\n<path" + width + dashStroke() + " d=\"" +
                    dashed + "\"/>\n</g>\n";
         } else {
-            const char* pattern = dotted(line.kind) ? dotStroke : dashed.empty() ? "" : dashStroke;
+            const std::string pattern = style::dotted(line.kind) ? dotStroke() : dashed.empty() ? "" : dashStroke();
             out += "<path" + id + width + pattern + " d=\"" + solid + dashed + "\"/>\n";
         }
     }
@@ -136,18 +106,18 @@ std::string line(double x1, double y1, double x2, double y2) {
 }
 
 void writeMarks(std::string& out, const Drawing& d, MarkKind kind) {
-    out += "<g id=\"" + std::string(groupOf(kind)) + "\" fill=\"none\" stroke=\"black\" stroke-width=\"" + mm(markStrokeMm) + "\">\n";
+    out += "<g id=\"" + std::string(groupOf(kind)) + "\" fill=\"none\" stroke=\"black\" stroke-width=\"" + mm(style::markLineMm) + "\">\n";
     for (const Mark& m : d.marks) {
         if (m.kind != kind) continue;
         const double x = m.at.x * mmPerCm, y = -m.at.y * mmPerCm;
         if (kind == MarkKind::GnomonFoot) {
-            out += line(x - footCrossMm, y, x + footCrossMm, y);
-            out += line(x, y - footCrossMm, x, y + footCrossMm);
+            out += line(x - style::footCrossArmMm, y, x + style::footCrossArmMm, y);
+            out += line(x, y - style::footCrossArmMm, x, y + style::footCrossArmMm);
         } else if (kind == MarkKind::Nodus) {
-            out += "<circle cx=\"" + mm(x) + "\" cy=\"" + mm(y) + "\" r=\"" + mm(radialRingMm) + "\"/>\n";
-            out += "<circle cx=\"" + mm(x) + "\" cy=\"" + mm(y) + "\" r=\"" + mm(nodusDotMm) + "\" fill=\"black\"/>\n";
+            out += "<circle cx=\"" + mm(x) + "\" cy=\"" + mm(y) + "\" r=\"" + mm(style::radialRingRadiusMm) + "\"/>\n";
+            out += "<circle cx=\"" + mm(x) + "\" cy=\"" + mm(y) + "\" r=\"" + mm(style::nodusDotMm) + "\" fill=\"black\"/>\n";
         } else {
-            out += "<circle cx=\"" + mm(x) + "\" cy=\"" + mm(y) + "\" r=\"" + mm(radialRingMm) + "\"/>\n";
+            out += "<circle cx=\"" + mm(x) + "\" cy=\"" + mm(y) + "\" r=\"" + mm(style::radialRingRadiusMm) + "\"/>\n";
         }
     }
     out += "</g>\n";
@@ -172,17 +142,20 @@ void writeTitleBlock(std::string& out, const TitleBlock& t) {
     const double h = t.lineHeightCm * mmPerCm;
     const double left = t.topLeft.x * mmPerCm, top = -t.topLeft.y * mmPerCm;
     out += "<g id=\"title-block\" font-family=\"sans-serif\" fill=\"black\">\n";
-    // Each line's baseline sits low in its line, the text about 0.7 of it tall.
-    for (std::size_t i = 0; i < t.lines.size(); ++i) out += text(left, top + (i + 0.8) * h, 0.7 * h, "start", t.lines[i]);
+    // Each line's baseline sits low in its line.
+    const double size = style::titleTextShare * h;
+    for (std::size_t i = 0; i < t.lines.size(); ++i) {
+        out += text(left, top + (static_cast<double>(i) + style::titleBaselineShare) * h, size, "start", t.lines[i]);
+    }
     const double x = t.scaleBarStart.x * mmPerCm, y = -t.scaleBarStart.y * mmPerCm;
     const double length = t.scaleBarLengthCm * mmPerCm;
-    out += "<g id=\"scale-bar\" stroke=\"black\" stroke-width=\"" + mm(markStrokeMm) + "\">\n";
+    out += "<g id=\"scale-bar\" stroke=\"black\" stroke-width=\"" + mm(style::markLineMm) + "\">\n";
     out += line(x, y, x + length, y);
-    out += line(x, y - scaleBarTickMm, x, y + scaleBarTickMm);
-    out += line(x + length, y - scaleBarTickMm, x + length, y + scaleBarTickMm);
+    out += line(x, y - style::scaleBarEndTickMm, x, y + style::scaleBarEndTickMm);
+    out += line(x + length, y - style::scaleBarEndTickMm, x + length, y + style::scaleBarEndTickMm);
     out += "</g>\n";
     // Under the bar, in the block's last line, clear of the left tick.
-    out += text(x + h / 2, y + 0.8 * h, 0.7 * h, "start", t.scaleBarNote);
+    out += text(x + h / 2, y + style::titleBaselineShare * h, size, "start", t.scaleBarNote);
     out += "</g>\n";
 }
 
@@ -223,6 +196,7 @@ std::string gnomonSheetSvg(const Drawing& d) {
     std::string out = documentHead(d, "Orologio solare: sagoma dello gnomone in scala 1:1");
     writeGroupOfLines(out, d, groupOf(LineKind::GnomonOutline));
     writeGroupOfLines(out, d, groupOf(LineKind::GnomonFold));
+    writeGroupOfLines(out, d, groupOf(LineKind::GnomonAngle));
     writeMarks(out, d, MarkKind::GnomonFoot);
     writeMarks(out, d, MarkKind::RadialPoint);
     writeMarks(out, d, MarkKind::Nodus);

@@ -5,14 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "drawing/template_style.hpp"
+
 namespace meridiana {
 
 namespace {
 
-constexpr double labelsPerAreaWidth = 100;
-constexpr double minimumLabelCm = 0.5;
-constexpr double maximumLabelCm = 3;
-constexpr double minorLabelShare = 0.6;
+using style::labelsPerAreaWidth, style::minimumLabelCm, style::maximumLabelCm, style::minorLabelShare;
 
 // A character's width as a share of the text's height, for a label's extent.
 constexpr double characterWidthShare = 0.6;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/template_style.hpp"
+
 namespace meridiana {
 namespace {
 
@@ -11,31 +13,9 @@ constexpr double pointsPerMm = pointsPerCm / 10;
 // has, and cairo embeds the glyphs used, so the file needs no font beside it.
 constexpr const char* fontFamily = "sans-serif";
 
-// The pen of each kind of line, in paper millimetres: the whole hours stand
-// out, the half and quarter hours stay light, the date curves in between.
-double lineWidthMm(LineKind kind) {
-    switch (kind) {
-        case LineKind::HourLine: return 0.5;
-        case LineKind::MinorHourLine: return 0.25;
-        case LineKind::Analemma: return 0.25;
-        case LineKind::DateLine: return 0.35;
-        case LineKind::Substyle: return 0.3;
-        case LineKind::PlumbLine:
-        case LineKind::HorizonLine:
-        case LineKind::NoonMeridian: return 0.18;
-        case LineKind::GnomonOutline: return 0.3;
-        case LineKind::GnomonFold: return 0.25;
-    }
-    return 0.35;
-}
-constexpr double dashOnMm = 2.0, dashOffMm = 1.5;
-// The construction lines' dots, unlike any line of the dial.
-constexpr double dotOnMm = 0.6, dotOffMm = 1.8;
-
-bool dotted(LineKind kind) {
-    return kind == LineKind::PlumbLine || kind == LineKind::HorizonLine || kind == LineKind::NoonMeridian;
-}
-constexpr double footCrossArmMm = 5.0, radialRingRadiusMm = 2.5, markLineMm = 0.35, nodusDotMm = 0.6;
+using style::lineWidthMm, style::dashOnMm, style::dashOffMm;
+using style::footCrossArmMm, style::radialRingRadiusMm, style::markLineMm, style::nodusDotMm;
+using style::dotted, style::dotOnMm, style::dotOffMm;
 // A label whose reference point lies this far outside the visible wall
 // cannot reach into it (labels are a few centimetres long at most).
 constexpr double labelReachCm = 10;
@@ -117,15 +97,15 @@ void PdfCanvas::mark(const Mark& m, const SheetView& view, double lineScale) {
 // The block's text lines, a free line, the bar, and its note on the line
 // below the bar (the note names the bar's length itself).
 void PdfCanvas::titleBlock(const TitleBlock& t, const SheetView& view) {
-    const double fontCm = 0.7 * t.lineHeightCm * view.scale;
+    const double fontCm = style::titleTextShare * t.lineHeightCm * view.scale;
     for (std::size_t i = 0; i < t.lines.size(); ++i) {
-        const WallPoint baseline{t.topLeft.x, t.topLeft.y - (static_cast<double>(i) + 0.8) * t.lineHeightCm};
+        const WallPoint baseline{t.topLeft.x, t.topLeft.y - (static_cast<double>(i) + style::titleBaselineShare) * t.lineHeightCm};
         text(view.toPaper(baseline), fontCm, t.lines[i], TextAlign::Left);
     }
     if (t.scaleBarLengthCm <= 0) return;
-    const double thickness = 0.2;
+    const double thickness = style::scaleBarThicknessMm / 10;
     scaleBar(view.toPaper(t.scaleBarStart), t.scaleBarLengthCm * view.scale, thickness * view.scale, fontCm, "");
-    const WallPoint note{t.scaleBarStart.x, t.scaleBarStart.y - thickness / 2 - 0.8 * t.lineHeightCm};
+    const WallPoint note{t.scaleBarStart.x, t.scaleBarStart.y - thickness / 2 - style::titleBaselineShare * t.lineHeightCm};
     text(view.toPaper(note), fontCm, t.scaleBarNote, TextAlign::Left);
 }
 

@@ -237,9 +237,10 @@ TEST_F(PdfReadBack, RegistrationCrossesWhereNeighboursShareTheStrip) {
     }
 }
 
-// Pens on paper: hour lines 0.5 mm, date lines 0.35 mm, half hours 0.25 mm,
-// the substyle dashed 2 mm on, 1.5 mm off. Four upright lines on one sheet
-// rendered at 254 dpi, where a pixel is a tenth of a millimetre.
+// Pens on paper, from the template style: hour lines 0.5 mm, date lines
+// 0.35 mm, half hours 0.25 mm, the substyle dashed 4 mm on, 2 mm off. Four
+// upright lines on one sheet rendered at 254 dpi, where a pixel is a tenth
+// of a millimetre.
 TEST_F(PdfReadBack, LinesKeepTheirPensAndDashes) {
     Drawing d;
     d.area = {-7.5, 5, 7.5, -15};  // one A4 sheet: the frame's wall starts at x −9.5, y 8.1
