@@ -69,7 +69,7 @@ void PdfCanvas::polyline(const Polyline& line, const SheetView& view, double lin
         const double dashes[] = {dashOnMm * lineScale * pointsPerMm, dashOffMm * lineScale * pointsPerMm};
         cairo_set_dash(cr_, dashes, 2, 0);
     }
-    stroke(lineWidthMm(line.kind) * lineScale);
+    stroke(lineWidthMm(line) * lineScale);
     cairo_set_dash(cr_, nullptr, 0, 0);
 }
 
