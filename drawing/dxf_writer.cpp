@@ -177,7 +177,10 @@ void entities(DxfOut& o, const Part& part) {
     const Drawing& d = *part.drawing;
     const Placement& p = part.place;
     for (const Polyline& l : d.lines) {
-        if (l.points.size() >= 2) polyline(o, l.points, p.of(groupOf(l.kind)), lineTypeOf(l), p);
+        if (l.points.size() < 2) continue;
+        // A straight piece as its two ends, as the SVG writes it.
+        const std::vector<WallPoint> ends{l.points.front(), l.points.back()};
+        polyline(o, isStraight(l.kind) ? ends : l.points, p.of(groupOf(l.kind)), lineTypeOf(l), p);
     }
     marks(o, d, p);
     for (const Label& l : d.labels) {

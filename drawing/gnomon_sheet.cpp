@@ -61,8 +61,9 @@ std::optional<std::pair<double, double>> substyleInArea(WallPoint u, const WallA
     return std::pair{low, high};
 }
 
-void label(Drawing& d, WallPoint at, const std::string& text, double height) {
-    d.labels.push_back({LabelKind::Gnomon, at, text, height});
+// of: what the label names, for its id ("gnomon-leg" → label-gnomon-leg).
+void label(Drawing& d, WallPoint at, const std::string& text, double height, const char* of) {
+    d.labels.push_back({LabelKind::Gnomon, at, text, height, of});
 }
 
 // The outline from its corners, closed.
@@ -91,7 +92,7 @@ WallArea framed(const Drawing& d) {
 // The lines of instructions, centred below the plate from y downward.
 void instructions(Drawing& d, const std::vector<std::string>& lines, double centreX, double y, double h) {
     for (const std::string& line : lines) {
-        label(d, {centreX, y}, line, h);
+        label(d, {centreX, y}, line, h, "gnomon-notes");
         y -= 1.6 * h;
     }
 }
@@ -119,19 +120,19 @@ void triangleOrTrapezoid(Drawing& d, const GnomonShape& g, double h) {
         d.lines.push_back({LineKind::GnomonAngle, "gnomon-angle", false, std::move(arc)});
         const double bisector = std::numbers::pi - psi / 2;
         const std::string angle = "ψ = " + degrees(g.styleHeightDeg);
-        label(d, {L + (r + halfWidth(angle, h) + h) * std::cos(bisector), (r + h) * std::sin(bisector) + h / 2}, angle, h);
+        label(d, {L + (r + halfWidth(angle, h) + h) * std::cos(bisector), (r + h) * std::sin(bisector) + h / 2}, angle, h, "gnomon-angle");
     }
     // The lengths, each beside its side.
     const std::string leg = "lato a parete " + centimetres(L) + (g.cutAtArea ? " (tagliato a " + centimetres(end) + ")" : "");
-    label(d, {end / 2, -mountingTabCm - h}, leg, h);
+    label(d, {end / 2, -mountingTabCm - h}, leg, h, "gnomon-leg");
     const std::string upright = "gnomone " + centimetres(gnomon);
-    label(d, {-halfWidth(upright, h) - h / 2, gnomon / 2}, upright, h);
+    label(d, {-halfWidth(upright, h) - h / 2, gnomon / 2}, upright, h, "gnomon-upright");
     const std::string style = "stilo " + centimetres(*g.styleCm);
     const double across = h + halfWidth(style, h) * std::sin(psi);  // clear of the slanted side
     const WallPoint middle{end / 2, gnomon * (1 - end / 2 / L)};
-    label(d, {middle.x + across * std::sin(psi), middle.y + across * std::cos(psi)}, style, h);
-    label(d, {0, gnomon + 1.2 * h}, "nodo", h);
-    label(d, {halfWidth("piede", h) + h / 2, -h}, "piede", h);
+    label(d, {middle.x + across * std::sin(psi), middle.y + across * std::cos(psi)}, style, h, "gnomon-style");
+    label(d, {0, gnomon + 1.2 * h}, "nodo", h, "nodus");
+    label(d, {halfWidth("piede", h) + h / 2, -h}, "piede", h, "gnomon-foot");
     std::vector<std::string> notes{
         "Sagoma dello gnomone in scala 1:1: altezza dello stilo ψ = " + degrees(g.styleHeightDeg),
         "Ritagliare lungo il contorno; piegare la linguetta lungo la linea tratteggiata.",
@@ -147,11 +148,11 @@ void rectangle(Drawing& d, const GnomonShape& g, double h) {
     d.lines.push_back({LineKind::GnomonFold, "gnomon-fold", true, {{a, 0}, {b, 0}}});
     d.marks.push_back({MarkKind::GnomonFoot, {0, 0}});
     d.marks.push_back({MarkKind::Nodus, {0, gnomon}});
-    label(d, {(a + b) / 2, -mountingTabCm - h}, "lato a parete " + centimetres(b - a), h);
+    label(d, {(a + b) / 2, -mountingTabCm - h}, "lato a parete " + centimetres(b - a), h, "gnomon-leg");
     const std::string upright = "altezza " + centimetres(gnomon);
-    label(d, {a - halfWidth(upright, h) - h / 2, gnomon / 2}, upright, h);
-    label(d, {0, gnomon + 1.2 * h}, "nodo", h);
-    label(d, {0, h}, "piede", h);
+    label(d, {a - halfWidth(upright, h) - h / 2, gnomon / 2}, upright, h, "gnomon-upright");
+    label(d, {0, gnomon + 1.2 * h}, "nodo", h, "nodus");
+    label(d, {0, h}, "piede", h, "gnomon-foot");
     instructions(d,
                  {"Sagoma dello gnomone in scala 1:1: lo stilo è parallelo alla parete, a " + centimetres(gnomon),
                   "Ritagliare lungo il contorno; piegare la linguetta lungo la linea tratteggiata.",
@@ -202,7 +203,7 @@ Drawing gnomonSheet(const GnomonShape& g) {
     } else if (*g.wallLegCm <= squareStyleCm) {
         // The style is the perpendicular gnomon itself: a rod, no plate.
         d.marks.push_back({MarkKind::GnomonFoot, {0, 0}});
-        label(d, {0, -2 * h}, "Lo stilo è perpendicolare alla parete: basta un'asta lunga " + centimetres(g.gnomonCm), h);
+        label(d, {0, -2 * h}, "Lo stilo è perpendicolare alla parete: basta un'asta lunga " + centimetres(g.gnomonCm), h, "gnomon-notes");
     } else {
         triangleOrTrapezoid(d, g, h);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <string_view>
 
 #include "drawing/group_names.hpp"
@@ -57,7 +58,11 @@ std::string pathData(const Drawing& d, std::string_view name, bool dashed) {
     std::string data;
     for (const Polyline& line : d.lines) {
         if (line.name != name || line.dashed != dashed) continue;
+        // A straight piece is written as the two-point path an editor takes
+        // for a line.
+        const bool straight = isStraight(line.kind) && line.points.size() > 2;
         for (std::size_t i = 0; i < line.points.size(); ++i) {
+            if (straight && i != 0 && i + 1 != line.points.size()) continue;
             data += (data.empty() ? "" : " ") + std::string(i == 0 ? "M" : "L") + xOf(line.points[i]) + "," + yOf(line.points[i]);
         }
     }
@@ -85,7 +90,7 @@ void writeGroupOfLines(std::string& out, const Drawing& d, std::string_view grou
         for (const std::string& name : written) seen = seen || name == line.name;
         if (seen) continue;
         written.push_back(line.name);
-        const std::string width = " stroke-width=\"" + mm(style::lineWidthMm(line.kind)) + "\"";
+        const std::string width = " stroke-width=\"" + mm(style::lineWidthMm(line)) + "\"";
         const std::string solid = pathData(d, line.name, false), dashed = pathData(d, line.name, true);
         const std::string id = " id=\"" + escaped(line.name) + "\"";
         if (!solid.empty() && !dashed.empty()) {
@@ -123,17 +128,23 @@ void writeMarks(std::string& out, const Drawing& d, MarkKind kind) {
     out += "</g>\n";
 }
 
-std::string text(double x, double y, double heightMm, std::string_view anchor, std::string_view content) {
-    return "<text x=\"" + mm(x) + "\" y=\"" + mm(y) + "\" font-size=\"" + mm(heightMm) + "\" text-anchor=\"" +
+std::string text(double x, double y, double heightMm, std::string_view anchor, std::string_view content,
+                 std::string_view id = {}) {
+    const std::string idAttribute = id.empty() ? std::string() : " id=\"" + escaped(id) + "\"";
+    return "<text" + idAttribute + " x=\"" + mm(x) + "\" y=\"" + mm(y) + "\" font-size=\"" + mm(heightMm) + "\" text-anchor=\"" +
            std::string(anchor) + "\">" + escaped(content) + "</text>\n";
 }
 
 void writeLabels(std::string& out, const Drawing& d, LabelKind kind) {
     const bool gnomon = kind == LabelKind::Gnomon;
     out += "<g id=\"" + std::string(groupOf(kind)) + "\" font-family=\"sans-serif\" fill=\"black\" dominant-baseline=\"central\">\n";
+    std::map<std::string, int> seen;  // labels so far of each object
     for (const Label& l : d.labels) {
         if ((l.kind == LabelKind::Gnomon) != gnomon) continue;
-        out += text(l.at.x * mmPerCm, -l.at.y * mmPerCm, l.heightCm * mmPerCm, "middle", l.text);
+        // "label-hour-7", and "label-hour-7-2" for a second label of the same line.
+        const int n = ++seen[l.of];
+        const std::string id = "label-" + (l.of.empty() ? std::string("text") : l.of) + (n > 1 ? "-" + std::to_string(n) : "");
+        out += text(l.at.x * mmPerCm, -l.at.y * mmPerCm, l.heightCm * mmPerCm, "middle", l.text, id);
     }
     out += "</g>\n";
 }

@@ -13,9 +13,13 @@
 namespace meridiana::style {
 
 // --- Pens, mm wide -----------------------------------------------------------
-inline constexpr double hourLineMm = 0.5;    // a whole hour
-inline constexpr double minorHourLineMm = 0.25;  // a half or quarter hour
-inline constexpr double analemmaMm = 0.25;
+// The hours tell themselves apart by weight, each rank at least a fifth
+// heavier than the next, the noon line the heaviest; the same pens serve the
+// straight hour lines and the analemmas.
+inline constexpr double noonLineMm = 0.7;
+inline constexpr double hourLineMm = 0.5;     // a whole hour
+inline constexpr double halfHourLineMm = 0.35;
+inline constexpr double quarterHourLineMm = 0.25;
 inline constexpr double dateLineMm = 0.35;
 inline constexpr double substyleMm = 0.25;
 // The lines that set the template true (plumb, horizon, noon meridian):
@@ -25,11 +29,23 @@ inline constexpr double constructionLineMm = 0.18;
 inline constexpr double gnomonOutlineMm = 0.3;
 inline constexpr double gnomonFoldMm = 0.25;
 
-inline constexpr double lineWidthMm(LineKind kind) {
-    switch (kind) {
-        case LineKind::HourLine: return hourLineMm;
-        case LineKind::MinorHourLine: return minorHourLineMm;
-        case LineKind::Analemma: return analemmaMm;
+inline constexpr double hourPenMm(HourRank rank) {
+    switch (rank) {
+        case HourRank::Noon: return noonLineMm;
+        case HourRank::Whole: return hourLineMm;
+        case HourRank::Half: return halfHourLineMm;
+        case HourRank::Quarter: return quarterHourLineMm;
+    }
+    return quarterHourLineMm;
+}
+
+// A line's pen: an hour line's or an analemma's by its rank (a minor hour
+// line is at most a half hour), the others' by their kind.
+inline constexpr double lineWidthMm(const Polyline& line) {
+    switch (line.kind) {
+        case LineKind::HourLine: return hourPenMm(line.rank == HourRank::Noon ? HourRank::Noon : HourRank::Whole);
+        case LineKind::MinorHourLine: return hourPenMm(line.rank == HourRank::Half ? HourRank::Half : HourRank::Quarter);
+        case LineKind::Analemma: return hourPenMm(line.rank);
         case LineKind::DateLine: return dateLineMm;
         case LineKind::Substyle: return substyleMm;
         case LineKind::PlumbLine:
@@ -39,7 +55,7 @@ inline constexpr double lineWidthMm(LineKind kind) {
         case LineKind::GnomonFold: return gnomonFoldMm;
         case LineKind::GnomonAngle: return constructionLineMm;
     }
-    return minorHourLineMm;
+    return quarterHourLineMm;
 }
 
 // A dashed line (the substyle, an analemma's falling branch): on, then off.
