@@ -29,7 +29,7 @@ enum class CommandAction {
     Job,          // the five values given: no screens
 };
 
-enum class TemplateFormat { Svg, Pdf };
+enum class TemplateFormat { Svg, Pdf, Dxf };
 
 struct CommandRequest {
     CommandAction action = CommandAction::Interactive;
@@ -44,7 +44,15 @@ struct CommandRequest {
     std::optional<int> year;  // absent: the current year, which the platform fills in
     DateLineSet dateLines = DateLineSet::Solstices;
     std::vector<HourSystem> hourSystems{HourSystem::Modern};  // as --hours lists them
-    bool wantsFiles() const { return templatePath || tablePath || analemmasPath || hoursTablePath; }
+    // The gnomon sheet alone (--gnomon-template), in the format of its name;
+    // the equation of time's CSV (--equation-of-time); the hour lines
+    // numbered a second time for summer time (--summer-time).
+    std::optional<std::string> gnomonPath, equationOfTimePath;
+    TemplateFormat gnomonFormat = TemplateFormat::Svg;
+    bool summerTime = false;
+    bool wantsFiles() const {
+        return templatePath || tablePath || analemmasPath || gnomonPath || equationOfTimePath || hoursTablePath;
+    }
 };
 
 // A request, or the message of a usage or value error (exit status 2).

@@ -31,8 +31,10 @@ const option longOptions[] = {
     {"version", no_argument, nullptr, 'V'},        {"mean-time", no_argument, nullptr, 'm'},
     {"year", required_argument, nullptr, 'y'},     {"date-lines", required_argument, nullptr, 'd'},
     {"analemmas", required_argument, nullptr, 'n'},
-    // Long only: no letter of their own.
-    {"hours", required_argument, nullptr, 0x101},   {"hours-table", required_argument, nullptr, 0x102},
+    // Long names only: values past any character.
+    {"gnomon-template", required_argument, nullptr, 1001}, {"equation-of-time", required_argument, nullptr, 1002},
+    {"summer-time", no_argument, nullptr, 1003},
+    {"hours", required_argument, nullptr, 1004},    {"hours-table", required_argument, nullptr, 1005},
     {nullptr, 0, nullptr, 0},
 };
 // A leading colon: a missing value comes back as ':', apart from an unknown option.
@@ -72,7 +74,9 @@ public:
     std::optional<std::string> writeWhole(const std::string& path, const std::string& bytes) override {
         return writeFileWhole(path, bytes);
     }
-    std::string renderPdf(const Drawing& drawing, const PaperLayout& layout) override { return templatePdf(drawing, layout); }
+    std::string renderPdf(const Drawing& drawing, const PaperLayout& layout, const Drawing* gnomonSheet) override {
+        return templatePdf(drawing, layout, gnomonSheet);
+    }
     void reportError(const std::string& line) override { std::fprintf(stderr, "%s\n", line.c_str()); }
 };
 

@@ -15,6 +15,8 @@ import re
 import tempfile
 import xml.etree.ElementTree as ET
 
+import ezdxf
+
 from binary_runs import check, report, run
 
 G = 10
@@ -184,6 +186,15 @@ def temporary(folder):
     check("temporary 3 a curve", any(len(piece) > 2 for piece in paths.get("temporary-3", [])), paths.get("temporary-3"))
 
 
+def dxf_layers(folder):
+    path = os.path.join(folder, "dial.dxf")
+    r = run(FIVE + ["--hours=italic,babylonian,temporary", f"--template={path}"])
+    check("dxf status", r.returncode == 0, r.stderr.decode())
+    used = {e.dxf.layer for e in ezdxf.readfile(path).modelspace()}
+    check("dxf layers", {"ITALIC_HOURS", "BABYLONIAN_HOURS", "TEMPORARY_HOURS"} <= used, sorted(used))
+    check("dxf no modern lines", "HOUR_LINES" not in used, sorted(used))
+
+
 REFUSED = ["", "italic,", ",italic", "roman", "italic,italic", "Italic", "italic babylonian", "modern,,italic"]
 
 
@@ -211,6 +222,7 @@ with tempfile.TemporaryDirectory() as folder:
     table()
     italian_and_babylonian(folder)
     temporary(folder)
+    dxf_layers(folder)
     refused(folder)
 help_words()
 report()
