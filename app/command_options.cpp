@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <utility>
+#include <variant>
 
 #include "console/number_entry.hpp"
 
@@ -120,17 +121,28 @@ std::optional<std::string> readArea(const std::string& text, CommandRequest& r) 
     return std::nullopt;
 }
 
-// The template's format by its file name: .pdf or .svg; "-" is SVG.
-std::optional<std::string> readTemplatePath(const std::string& path, CommandRequest& r) {
+// A drawing's format by its file name: .pdf or .svg; "-" is SVG.
+std::optional<TemplateFormat> drawingFormatOf(const std::string& path) {
     auto endsWith = [&](const char* suffix) {
         const std::string s = suffix;
         if (path.size() < s.size()) return false;
         return std::equal(s.begin(), s.end(), path.end() - static_cast<long>(s.size()),
                           [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
     };
-    if (path == "-" || endsWith(".svg")) r.templateFormat = TemplateFormat::Svg;
-    else if (endsWith(".pdf")) r.templateFormat = TemplateFormat::Pdf;
-    else return "--template=" + path + ": il nome del file finisce in .pdf o in .svg (oppure - per l'SVG sullo standard output)";
+    if (path == "-" || endsWith(".svg")) return TemplateFormat::Svg;
+    if (endsWith(".pdf")) return TemplateFormat::Pdf;
+    return std::nullopt;
+}
+
+std::string notADrawingName(const char* option, const std::string& path) {
+    return std::string("--") + option + "=" + path +
+           ": il nome del file finisce in .pdf o in .svg (oppure - per l'SVG sullo standard output)";
+}
+
+std::optional<std::string> readTemplatePath(const std::string& path, CommandRequest& r) {
+    const auto format = drawingFormatOf(path);
+    if (!format) return notADrawingName("template", path);
+    r.templateFormat = *format;
     r.templatePath = path;
     return std::nullopt;
 }
@@ -167,6 +179,34 @@ std::optional<std::string> readTablePath(const std::string& path, CommandRequest
     return std::nullopt;
 }
 
+std::optional<std::string> readShadowOption(const std::string& text, CommandRequest& r) {
+    auto reading = readShadow(text, static_cast<int>(r.shadows.size()) + 1);
+    if (auto* refused = std::get_if<std::string>(&reading)) return *refused;
+    r.shadowTexts.push_back(text);
+    r.shadows.push_back(std::get<ShadowReading>(reading));
+    return std::nullopt;
+}
+
+std::optional<std::string> readBoardPath(const std::string& path, CommandRequest& r) {
+    const auto format = drawingFormatOf(path);
+    if (!format) return notADrawingName("shadow-board", path);
+    r.boardFormat = *format;
+    r.boardPath = path;
+    return std::nullopt;
+}
+
+// The nail of the board, in mm.
+constexpr float shortestNailMm = 5, longestNailMm = 500;
+
+std::optional<std::string> readNail(const std::string& text, CommandRequest& r) {
+    const std::optional<float> value = plainDecimal(text);
+    if (!value || !(*value >= shortestNailMm && *value <= longestNailMm)) {
+        return "--nail=" + text + ": la lunghezza del chiodo è in mm, da 5 a 500";
+    }
+    r.nailMm = *value;
+    return std::nullopt;
+}
+
 std::optional<std::string> readOne(const GivenOption& o, CommandRequest& r) {
     for (const ValueOption& v : valueOptions) {
         if (o.name == v.name) return readValue(v, o.value, r.entered);
@@ -179,6 +219,9 @@ std::optional<std::string> readOne(const GivenOption& o, CommandRequest& r) {
     if (o.name == "year") return readYear(o.value, r);
     if (o.name == "date-lines") return readDateLines(o.value, r);
     if (o.name == "analemmas") return readAnalemmasPath(o.value, r);
+    if (o.name == "shadow") return readShadowOption(o.value, r);
+    if (o.name == "shadow-board") return readBoardPath(o.value, r);
+    if (o.name == "nail") return readNail(o.value, r);
     if (o.name == "landscape") r.paper.landscape = true;
     else if (o.name == "mean-time") r.meanTime = true;
     else if (o.name == "help") r.action = CommandAction::Help;
@@ -187,7 +230,34 @@ std::optional<std::string> readOne(const GivenOption& o, CommandRequest& r) {
     return std::nullopt;
 }
 
+// A reading run takes the site and its readings; the board, the paper.
+std::optional<std::string> readWallMeasure(const std::map<std::string, int>& seen, CommandRequest& r) {
+    const bool readings = seen.contains("shadow"), board = seen.contains("shadow-board");
+    if (readings && board) return std::string("--shadow e --shadow-board non si usano insieme");
+    if (seen.contains("nail") && !board) return std::string("--nail serve solo con --shadow-board");
+    if (!readings && !board) return std::nullopt;
+    const std::vector<std::string> allowed =
+        readings ? std::vector<std::string>{"shadow", "latitude", "longitude", "zone"}
+                 : std::vector<std::string>{"shadow-board", "nail", "paper", "landscape"};
+    for (const auto& [name, count] : seen) {
+        if (std::find(allowed.begin(), allowed.end(), name) != allowed.end()) continue;
+        if (readings) return "--" + name + " non si usa con --shadow: le letture vogliono solo --latitude, --longitude e --zone";
+        return "--" + name + " non si usa con --shadow-board: la tavoletta non dipende dal luogo né dalla parete";
+    }
+    if (readings) {
+        std::string missing;
+        for (const char* name : {"latitude", "longitude", "zone"}) {
+            if (!seen.contains(name)) missing += std::string(missing.empty() ? "" : ", ") + "--" + name;
+        }
+        if (!missing.empty()) return "--shadow vuole anche: " + missing;
+    }
+    r.action = readings ? CommandAction::Readings : CommandAction::Board;
+    return std::nullopt;
+}
+
 }  // namespace
+
+bool isPlainDecimal(const std::string& text) { return plainDecimalSyntax(text); }
 
 std::optional<float> plainDecimal(const std::string& text) {
     if (!plainDecimalSyntax(text)) return std::nullopt;
@@ -213,11 +283,14 @@ CommandReading readCommand(const std::vector<GivenOption>& given) {
     CommandRequest r;
     std::map<std::string, int> seen;
     for (const GivenOption& o : given) {
-        if (++seen[o.name] == 2) return {std::nullopt, "l'opzione --" + o.name + " è data due volte"};
+        // Only the readings come many at a time.
+        if (++seen[o.name] == 2 && o.name != "shadow") return {std::nullopt, "l'opzione --" + o.name + " è data due volte"};
     }
     for (const GivenOption& o : given) {
         if (auto error = readOne(o, r)) return {std::nullopt, *error};
     }
+    if (r.action != CommandAction::Interactive) return {r, ""};
+    if (auto error = readWallMeasure(seen, r)) return {std::nullopt, *error};
     if (r.action != CommandAction::Interactive) return {r, ""};
     int values = 0;
     std::string missing;

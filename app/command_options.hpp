@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shadow_readings.hpp"
 #include "drawing/drawing.hpp"
 #include "drawing/paper.hpp"
 #include "drawing/template_options.hpp"
@@ -26,6 +27,8 @@ enum class CommandAction {
     Help,
     Version,
     Job,          // the five values given: no screens
+    Readings,     // shadow readings: the wall's azimuth
+    Board,        // the board for the shadow readings
 };
 
 enum class TemplateFormat { Svg, Pdf };
@@ -42,6 +45,13 @@ struct CommandRequest {
     std::optional<int> year;  // absent: the current year, which the platform fills in
     DateLineSet dateLines = DateLineSet::Solstices;
     bool wantsFiles() const { return templatePath || tablePath || analemmasPath; }
+    // The wall measured by a nail's shadow: the readings as given and as
+    // read, and the board to take them on.
+    std::vector<std::string> shadowTexts;
+    std::vector<ShadowReading> shadows;
+    std::optional<std::string> boardPath;
+    TemplateFormat boardFormat = TemplateFormat::Svg;
+    float nailMm = 50;
 };
 
 // A request, or the message of a usage or value error (exit status 2).
@@ -62,6 +72,7 @@ std::optional<std::string> sameFileOutputs(const CommandRequest& r,
 // digits with at most one point, an optional exponent. Nothing else, not
 // even a blank.
 std::optional<float> plainDecimal(const std::string& text);
+bool isPlainDecimal(const std::string& text);
 
 // The texts the command line prints (UTF-8, each ending in a line end).
 std::string helpText();

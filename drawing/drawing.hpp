@@ -33,6 +33,9 @@ enum class LineKind {
     Analemma,        // the mean-time curve of a clock time
     DateLine,        // the day curve of one declination
     Substyle,        // through the radial point and the gnomon's foot
+    BoardGrid,       // the shadow board's millimetre grid
+    BoardGridMajor,  // its heavier line every 10 mm
+    PlumbLine,       // the board's vertical through the nail
 };
 
 // One connected, lit piece of a curve. A curve broken by the area's edge, by
@@ -48,6 +51,8 @@ struct Polyline {
 enum class MarkKind {
     GnomonFoot,   // drawn as a cross
     RadialPoint,  // drawn as a small ring
+    Nail,         // the shadow board's nail: a cross
+    ThreadMark,   // where the board's plumb thread hangs and passes: a small ring
 };
 
 struct Mark {
@@ -59,6 +64,7 @@ enum class LabelKind {
     Hour,   // beside the end of an hour line or analemma
     Date,   // beside a date line
     Mark,   // beside the gnomon's foot or the radial point
+    Scale,  // a millimetre figure of the shadow board's grid
 };
 
 struct Label {
@@ -84,12 +90,20 @@ struct TitleBlock {
     std::optional<WallArea> strip;
 };
 
+// The length of the upright scale bar.
+inline constexpr double uprightScaleBarCm = 10;
+
 struct Drawing {
     WallArea area;
     std::vector<Polyline> lines;
     std::vector<Mark> marks;
     std::vector<Label> labels;
     TitleBlock title;
+    // A second 10 cm bar, upright, hanging from this point (the shadow
+    // board's, which is read down the sheet as well as across it).
+    std::optional<WallPoint> uprightScaleBarTop;
+    // The document's title; empty for a dial's template.
+    std::string documentName;
     // What the drawing covers on paper: the area, and the title block's strip
     // where it has one. Wall content stays inside the area.
     WallArea extent() const {

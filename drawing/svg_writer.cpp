@@ -20,6 +20,11 @@ constexpr double markStrokeMm = 0.3;
 constexpr double footCrossMm = 5;
 constexpr double radialRingMm = 2;
 constexpr double scaleBarTickMm = 3;
+constexpr double boardGridStrokeMm = 0.1;
+constexpr const char* boardGridGrey = "#808080";
+constexpr double nailRingMm = 3, nailStrokeMm = 0.5;
+constexpr double boardGridMajorStrokeMm = 0.3;
+constexpr double plumbLineStrokeMm = 0.35;
 
 // A length in millimetres with a tenth of a micrometre to spare.
 std::string mm(double value) {
@@ -65,6 +70,9 @@ const char* groupOf(LineKind kind) {
         case LineKind::Analemma: return "analemmas";
         case LineKind::DateLine: return "date-lines";
         case LineKind::Substyle: return "substyle";
+        case LineKind::BoardGrid:
+        case LineKind::BoardGridMajor: return "grid";
+        case LineKind::PlumbLine: return "plumb-line";
     }
     return "lines";
 }
@@ -76,6 +84,9 @@ double strokeOf(LineKind kind) {
         case LineKind::Analemma: return minorStrokeMm;
         case LineKind::DateLine: return dateStrokeMm;
         case LineKind::Substyle: return substyleStrokeMm;
+        case LineKind::BoardGrid: return boardGridStrokeMm;
+        case LineKind::BoardGridMajor: return boardGridMajorStrokeMm;
+        case LineKind::PlumbLine: return plumbLineStrokeMm;
     }
     return minorStrokeMm;
 }
@@ -103,7 +114,8 @@ void writeGroupOfLines(std::string& out, const Drawing& d, std::string_view grou
         for (const std::string& name : written) seen = seen || name == line.name;
         if (seen) continue;
         written.push_back(line.name);
-        const std::string width = " stroke-width=\"" + mm(strokeOf(line.kind)) + "\"";
+        std::string width = " stroke-width=\"" + mm(strokeOf(line.kind)) + "\"";
+        if (line.kind == LineKind::BoardGrid) width += std::string(" stroke=\"") + boardGridGrey + "\"";
         const std::string solid = pathData(d, line.name, false), dashed = pathData(d, line.name, true);
         const std::string id = " id=\"" + escaped(line.name) + "\"";
         if (!solid.empty() && !dashed.empty()) {
@@ -122,12 +134,23 @@ std::string line(double x1, double y1, double x2, double y2) {
     return "<line x1=\"" + mm(x1) + "\" y1=\"" + mm(y1) + "\" x2=\"" + mm(x2) + "\" y2=\"" + mm(y2) + "\"/>\n";
 }
 
+// The nail's place on the board's grid: a ring and a cross turned by 45°,
+// which no line of the grid hides.
+std::string nailMark(double x, double y) {
+    const double arm = nailRingMm / std::sqrt(2.0);
+    const std::string width = " stroke-width=\"" + mm(nailStrokeMm) + "\"";
+    return "<g" + width + ">\n" + line(x - arm, y - arm, x + arm, y + arm) + line(x - arm, y + arm, x + arm, y - arm) +
+           "<circle cx=\"" + mm(x) + "\" cy=\"" + mm(y) + "\" r=\"" + mm(nailRingMm) + "\"/>\n</g>\n";
+}
+
 void writeMarks(std::string& out, const Drawing& d, MarkKind kind, std::string_view group) {
     out += "<g id=\"" + std::string(group) + "\" fill=\"none\" stroke=\"black\" stroke-width=\"" + mm(markStrokeMm) + "\">\n";
     for (const Mark& m : d.marks) {
         if (m.kind != kind) continue;
         const double x = m.at.x * mmPerCm, y = -m.at.y * mmPerCm;
-        if (kind == MarkKind::GnomonFoot) {
+        if (kind == MarkKind::Nail) {
+            out += nailMark(x, y);
+        } else if (kind == MarkKind::GnomonFoot) {
             out += line(x - footCrossMm, y, x + footCrossMm, y);
             out += line(x, y - footCrossMm, x, y + footCrossMm);
         } else {
@@ -166,6 +189,24 @@ void writeTitleBlock(std::string& out, const TitleBlock& t) {
     out += "</g>\n";
 }
 
+// The shadow board's upright bar: the bar's line with a tick at each end.
+void writeUprightBar(std::string& out, const WallPoint& top) {
+    const double x = top.x * mmPerCm, y = -top.y * mmPerCm, length = uprightScaleBarCm * mmPerCm;
+    out += "<g id=\"upright-scale-bar\" stroke=\"black\" stroke-width=\"" + mm(markStrokeMm) + "\">\n";
+    out += line(x, y, x, y + length);
+    out += line(x - scaleBarTickMm, y, x + scaleBarTickMm, y);
+    out += line(x - scaleBarTickMm, y + length, x + scaleBarTickMm, y + length);
+    out += "</g>\n";
+}
+
+bool hasKind(const Drawing& d, LineKind kind) {
+    return std::any_of(d.lines.begin(), d.lines.end(), [&](const Polyline& l) { return l.kind == kind; });
+}
+
+bool hasMark(const Drawing& d, MarkKind kind) {
+    return std::any_of(d.marks.begin(), d.marks.end(), [&](const Mark& m) { return m.kind == kind; });
+}
+
 }  // namespace
 
 std::string templateSvg(const Drawing& d) {
@@ -174,15 +215,20 @@ std::string templateSvg(const Drawing& d) {
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + width + "mm\" height=\"" + height +
            "mm\" viewBox=\"" + mm(a.left * mmPerCm) + " " + mm(-a.top * mmPerCm) + " " + width + " " + height + "\">\n";
-    out += "<title>Orologio solare: sagoma in scala 1:1</title>\n";
+    out += "<title>" + escaped(d.documentName.empty() ? "Orologio solare: sagoma in scala 1:1" : d.documentName) +
+           "</title>\n";
     writeGroupOfLines(out, d, "substyle");
     writeGroupOfLines(out, d, "date-lines");
-    bool analemmas = false;
-    for (const Polyline& l : d.lines) analemmas = analemmas || l.kind == LineKind::Analemma;
-    if (analemmas) writeGroupOfLines(out, d, "analemmas");
+    if (hasKind(d, LineKind::Analemma)) writeGroupOfLines(out, d, "analemmas");
     writeGroupOfLines(out, d, "hour-lines");
+    // The shadow board's parts, on a board only.
+    if (hasKind(d, LineKind::BoardGrid)) writeGroupOfLines(out, d, "grid");
+    if (hasKind(d, LineKind::PlumbLine)) writeGroupOfLines(out, d, "plumb-line");
     writeMarks(out, d, MarkKind::GnomonFoot, "gnomon-foot");
     writeMarks(out, d, MarkKind::RadialPoint, "radial-point");
+    if (hasMark(d, MarkKind::Nail)) writeMarks(out, d, MarkKind::Nail, "nail");
+    if (hasMark(d, MarkKind::ThreadMark)) writeMarks(out, d, MarkKind::ThreadMark, "thread-marks");
+    if (d.uprightScaleBarTop) writeUprightBar(out, *d.uprightScaleBarTop);
     writeLabels(out, d);
     writeTitleBlock(out, d.title);
     out += "</svg>\n";

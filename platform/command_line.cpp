@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/command_options.hpp"
+#include "app/readings_job.hpp"
 #include "app/template_job.hpp"
 #include "platform/fd_io.hpp"
 #include "platform/pdf_writer.hpp"
@@ -21,6 +22,9 @@ namespace {
 
 constexpr int usageExitStatus = 2;
 
+// The values getopt_long gives options without a letter: beyond any character.
+enum : int { shadowOption = 0x100, shadowBoardOption, nailOption };
+
 const option longOptions[] = {
     {"latitude", required_argument, nullptr, 'l'}, {"longitude", required_argument, nullptr, 'o'},
     {"azimuth", required_argument, nullptr, 'a'},  {"gnomon", required_argument, nullptr, 'g'},
@@ -30,7 +34,11 @@ const option longOptions[] = {
     {"landscape", no_argument, nullptr, 'L'},      {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},        {"mean-time", no_argument, nullptr, 'm'},
     {"year", required_argument, nullptr, 'y'},     {"date-lines", required_argument, nullptr, 'd'},
-    {"analemmas", required_argument, nullptr, 'n'}, {nullptr, 0, nullptr, 0},
+    {"analemmas", required_argument, nullptr, 'n'},
+    // The wall measured by a nail's shadow: long names only.
+    {"shadow", required_argument, nullptr, shadowOption}, {"shadow-board", required_argument, nullptr, shadowBoardOption},
+    {"nail", required_argument, nullptr, nailOption},
+    {nullptr, 0, nullptr, 0},
 };
 // A leading colon: a missing value comes back as ':', apart from an unknown option.
 constexpr const char* shortOptions = ":l:o:a:g:z:t:c:s:r:p:LhVmy:d:n:";
@@ -121,9 +129,14 @@ int runCommandLine(int argc, char** argv) {
     switch (request.action) {
         case CommandAction::Help: return writeAll(STDOUT_FILENO, helpText()) ? 0 : 1;
         case CommandAction::Version: return writeAll(STDOUT_FILENO, versionText()) ? 0 : 1;
-        case CommandAction::Job: {
+        case CommandAction::Job:
+        case CommandAction::Board: {
             ProcessOutputs outputs;
             return runTemplateJob(request, request.entered, outputs);
+        }
+        case CommandAction::Readings: {
+            ProcessOutputs outputs;
+            return runReadingsJob(request, outputs);
         }
         case CommandAction::Interactive: break;
     }

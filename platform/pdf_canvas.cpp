@@ -20,10 +20,16 @@ double lineWidthMm(LineKind kind) {
         case LineKind::Analemma: return 0.25;
         case LineKind::DateLine: return 0.35;
         case LineKind::Substyle: return 0.3;
+        case LineKind::BoardGrid: return 0.1;
+        case LineKind::BoardGridMajor: return 0.3;
+        case LineKind::PlumbLine: return 0.35;
     }
     return 0.35;
 }
 constexpr double dashOnMm = 2.0, dashOffMm = 1.5;
+// The shadow board's lighter millimetres, and its nail.
+constexpr double boardGridGrey = 0.5;
+constexpr double nailRingMm = 3.0, nailLineMm = 0.5;
 constexpr double footCrossArmMm = 5.0, radialRingRadiusMm = 2.5, markLineMm = 0.35;
 // A label whose reference point lies this far outside the visible wall
 // cannot reach into it (labels are a few centimetres long at most).
@@ -79,7 +85,7 @@ void PdfCanvas::polyline(const Polyline& line, const SheetView& view, double lin
         const double dashes[] = {dashOnMm * lineScale * pointsPerMm, dashOffMm * lineScale * pointsPerMm};
         cairo_set_dash(cr_, dashes, 2, 0);
     }
-    stroke(lineWidthMm(line.kind) * lineScale);
+    stroke(lineWidthMm(line.kind) * lineScale, line.kind == LineKind::BoardGrid ? boardGridGrey : 0);
     cairo_set_dash(cr_, nullptr, 0, 0);
 }
 
@@ -87,7 +93,20 @@ void PdfCanvas::mark(const Mark& m, const SheetView& view, double lineScale) {
     const PaperPoint at = view.toPaper(m.at);
     switch (m.kind) {
         case MarkKind::GnomonFoot: cross(at, footCrossArmMm * lineScale, markLineMm * lineScale); return;
+        case MarkKind::Nail: {
+            // A ring and a cross turned by 45°, which no line of the grid hides.
+            const double r = nailRingMm * lineScale / 10, arm = r / std::sqrt(2.0);
+            moveTo({at.x - arm, at.y - arm});
+            lineTo({at.x + arm, at.y + arm});
+            moveTo({at.x - arm, at.y + arm});
+            lineTo({at.x + arm, at.y - arm});
+            cairo_new_sub_path(cr_);
+            cairo_arc(cr_, at.x * pointsPerCm, at.y * pointsPerCm, r * pointsPerCm, 0, 2 * M_PI);
+            stroke(nailLineMm * lineScale);
+            return;
+        }
         case MarkKind::RadialPoint:
+        case MarkKind::ThreadMark:
             cairo_new_sub_path(cr_);
             cairo_arc(cr_, at.x * pointsPerCm, at.y * pointsPerCm, radialRingRadiusMm * lineScale * pointsPerMm, 0,
                       2 * M_PI);
@@ -129,6 +148,21 @@ void PdfCanvas::scaleBar(PaperPoint leftEnd, double lengthCm, double thicknessCm
     const double below = leftEnd.y + thicknessCm / 2 + fontCm * 1.1;
     text({leftEnd.x, below}, fontCm, "0", TextAlign::Left);
     text({leftEnd.x + lengthCm, below}, fontCm, label, TextAlign::Right);
+}
+
+void PdfCanvas::uprightScaleBar(PaperPoint top, double lengthCm, double thicknessCm) {
+    cairo_set_source_rgb(cr_, 0, 0, 0);
+    cairo_rectangle(cr_, (top.x - thicknessCm / 2) * pointsPerCm, top.y * pointsPerCm, thicknessCm * pointsPerCm,
+                    lengthCm * pointsPerCm);
+    cairo_fill(cr_);
+    const double side = top.x + thicknessCm / 2;
+    for (int i = 0; i <= 10; ++i) {
+        const double y = top.y + lengthCm * i / 10;
+        moveTo({side, y});
+        lineTo({side + thicknessCm * (i % 5 == 0 ? 1.5 : 0.8), y});
+    }
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
+    stroke(thicknessCm * 10 / 5);  // as the bar across
 }
 
 void PdfCanvas::cross(PaperPoint at, double armMm, double widthMm) {
