@@ -25,7 +25,10 @@ I cinque valori (numeri decimali con il punto: 45, -12.5, 1e1):
 
 I file (- per lo standard output):
   -t, --template=FILE  la sagoma in scala 1:1: PDF se FILE finisce in .pdf,
-                       SVG se finisce in .svg o se è -
+                       SVG se finisce in .svg o se è -, DXF (R12, in mm,
+                       per il taglio laser o a controllo numerico) se
+                       finisce in .dxf; il PDF e il DXF portano anche la
+                       sagoma dello gnomone
   -c, --table=FILE     la tabella delle linee orarie in CSV: una riga per
                        ora e per giorno, colonne ora,giorno,x_cm,y_cm,
                        illuminato (giorno -1 solstizio di dicembre, 0
@@ -36,6 +39,18 @@ I file (- per lo standard output):
                        18, al passo di --step) e per giorno dell'anno,
                        colonne ora,data,x_cm,y_cm,illuminato (data come
                        AAAA-MM-GG; le altre come nella tabella)
+      --gnomon-template=FILE
+                       la sola sagoma dello gnomone in scala 1:1 (il
+                       triangolo dello stilo con la linguetta da fissare
+                       alla parete), in PDF, SVG o DXF come --template
+      --equation-of-time=FILE
+                       l'equazione del tempo in CSV: una riga per giorno
+                       di --year, colonne data,correzione_min (i minuti da
+                       aggiungere alla lettura della meridiana per avere
+                       l'ora del fuso, alle 12 dell'orologio)
+      --summer-time    numera ogni linea oraria una seconda volta con
+                       l'ora legale (un'ora in più), vicino alla sua
+                       estremità estiva
   -s, --step=MINUTI    minuti tra le linee orarie: 60 (predefinito), 30 o 15
   -m, --mean-time      linee orarie come analemmi del tempo medio del fuso:
                        la meridiana segna l'ora dell'orologio (vedi sotto)
@@ -65,7 +80,8 @@ Il sole vero non è un orologio: l'equazione del tempo, la differenza tra
 il tempo solare vero e il tempo medio, va da circa -14 minuti (metà
 febbraio) a +16 minuti (inizio novembre). Senza --mean-time le linee
 orarie sono rette e segnano l'ora del fuso senza questa correzione: la
-lettura va corretta con una tabella dell'equazione del tempo. Con
+lettura va corretta con la tabella dell'equazione del tempo che la sagoma
+riporta (o con --equation-of-time). Con
 --mean-time ogni linea oraria diventa un analemma (una curva a otto) che
 si legge direttamente contro l'orologio, tutto l'anno: tratto continuo da
 dicembre a giugno, tratteggiato da giugno a dicembre.

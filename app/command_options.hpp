@@ -31,7 +31,7 @@ enum class CommandAction {
     Board,        // the board for the shadow readings
 };
 
-enum class TemplateFormat { Svg, Pdf };
+enum class TemplateFormat { Svg, Pdf, Dxf };
 
 struct CommandRequest {
     CommandAction action = CommandAction::Interactive;
@@ -44,7 +44,6 @@ struct CommandRequest {
     bool meanTime = false;
     std::optional<int> year;  // absent: the current year, which the platform fills in
     DateLineSet dateLines = DateLineSet::Solstices;
-    bool wantsFiles() const { return templatePath || tablePath || analemmasPath; }
     // The wall measured by a nail's shadow: the readings as given and as
     // read, and the board to take them on.
     std::vector<std::string> shadowTexts;
@@ -52,6 +51,13 @@ struct CommandRequest {
     std::optional<std::string> boardPath;
     TemplateFormat boardFormat = TemplateFormat::Svg;
     float nailMm = 50;
+    // The gnomon sheet alone (--gnomon-template), in the format of its name;
+    // the equation of time's CSV (--equation-of-time); the hour lines
+    // numbered a second time for summer time (--summer-time).
+    std::optional<std::string> gnomonPath, equationOfTimePath;
+    TemplateFormat gnomonFormat = TemplateFormat::Svg;
+    bool summerTime = false;
+    bool wantsFiles() const { return templatePath || tablePath || analemmasPath || gnomonPath || equationOfTimePath; }
 };
 
 // A request, or the message of a usage or value error (exit status 2).

@@ -33,25 +33,51 @@ enum class LineKind {
     Analemma,        // the mean-time curve of a clock time
     DateLine,        // the day curve of one declination
     Substyle,        // through the radial point and the gnomon's foot
-    BoardGrid,       // the shadow board's millimetre grid
-    BoardGridMajor,  // its heavier line every 10 mm
-    PlumbLine,       // the board's vertical through the nail
+    // Construction lines to set the template true on the wall, under
+    // everything else: the vertical and the horizontal through the foot, and
+    // the vertical through the radial point (the site's true noon).
+    PlumbLine,
+    HorizonLine,
+    NoonMeridian,
+    // The gnomon sheet's cut outline (closed: last point = first) and the
+    // fold line of its mounting tab.
+    GnomonOutline,
+    GnomonFold,
+    GnomonAngle,     // the arc that marks ψ at the radial point: drawn, not cut
+    // The shadow board: its millimetre grid, the heavier line every 10 mm,
+    // and its plumb line through the nail, solid for a thread to lie along.
+    BoardGrid,
+    BoardGridMajor,
+    BoardPlumbLine,
 };
+
+// The hour lines and the substyle are straight: every vertex of a piece
+// lies on the line through its ends (to a few micrometres, the table's
+// singles); the analemmas and the date lines are curves.
+inline bool isStraight(LineKind kind) {
+    return kind == LineKind::HourLine || kind == LineKind::MinorHourLine || kind == LineKind::Substyle;
+}
+
+// Where a clock time stands among the hours, for its pen: the zone's noon,
+// another whole hour, a half hour, a quarter hour.
+enum class HourRank { Whole, Noon, Half, Quarter };
 
 // One connected, lit piece of a curve. A curve broken by the area's edge, by
 // the sun leaving the wall or by a faulting point is several pieces with the
 // same name.
 struct Polyline {
     LineKind kind = LineKind::HourLine;
-    std::string name;  // "hour-7", "hour-7.5", "winter-solstice", ...: unique per curve
+    std::string name;  // "hour-7", "hour-7.5", "december-solstice", ...: unique per curve
     bool dashed = false;
     std::vector<WallPoint> points;
+    HourRank rank = HourRank::Whole;  // for an hour line or an analemma
 };
 
 enum class MarkKind {
     GnomonFoot,   // drawn as a cross
     RadialPoint,  // drawn as a small ring
-    Nail,         // the shadow board's nail: a cross
+    Nodus,        // the tip of the perpendicular gnomon, on the gnomon sheet: a dot in a ring
+    Nail,         // the shadow board's nail: a cross turned by 45° in a ring
     ThreadMark,   // where the board's plumb thread hangs and passes: a small ring
 };
 
@@ -64,7 +90,8 @@ enum class LabelKind {
     Hour,   // beside the end of an hour line or analemma
     Date,   // beside a date line
     Mark,   // beside the gnomon's foot or the radial point
-    Scale,  // a millimetre figure of the shadow board's grid
+    Gnomon, // the gnomon sheet's lengths, angle and instructions
+    Scale,  // the shadow board's figures in mm and its words
 };
 
 struct Label {
@@ -72,6 +99,7 @@ struct Label {
     WallPoint at;        // the text's reference point (its centre)
     std::string text;    // UTF-8
     double heightCm = 1;  // the text's height on the wall
+    std::string of;       // the name of what it labels: a curve's name, "gnomon-foot", "radial-point"
 };
 
 // The title block: lines of text from its top-left corner down, in this

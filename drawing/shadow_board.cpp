@@ -59,11 +59,11 @@ WallArea boardArea(const PaperLayout& layout) {
 }
 
 void addLine(Drawing& d, LineKind kind, const char* name, WallPoint from, WallPoint to) {
-    d.lines.push_back({kind, name, false, {from, to}});
+    d.lines.push_back({kind, name, false, {from, to}, HourRank::Whole});
 }
 
 void addLabel(Drawing& d, LabelKind kind, WallPoint at, std::string text, double heightCm) {
-    d.labels.push_back({kind, at, std::move(text), heightCm});
+    d.labels.push_back({kind, at, std::move(text), heightCm, "grid"});
 }
 
 // Every millimetre from the nail out, the tenth ones heavier.
@@ -121,7 +121,7 @@ Drawing shadowBoard(float nailMm, const PaperLayout& layout) {
     d.area = boardArea(layout);
     addGrid(d, g);
     const double bottomRing = -g.depthCm - bottomRingBelowGridCm;
-    addLine(d, LineKind::PlumbLine, "plumb-line", {0, topRingCm}, {0, bottomRing});
+    addLine(d, LineKind::BoardPlumbLine, "plumb-line", {0, topRingCm}, {0, bottomRing});
     d.marks.push_back({MarkKind::Nail, {0, 0}});
     d.marks.push_back({MarkKind::ThreadMark, {0, topRingCm}});
     d.marks.push_back({MarkKind::ThreadMark, {0, bottomRing}});

@@ -79,7 +79,7 @@ TEST(ShadowBoard, NailPlumbLineAndBars) {
     EXPECT_EQ(rings, 2);
     bool plumb = false;
     for (const Polyline& line : d.lines) {
-        if (line.kind != LineKind::PlumbLine) continue;
+        if (line.kind != LineKind::BoardPlumbLine) continue;
         plumb = true;
         EXPECT_EQ(line.points.front().x, 0);
         EXPECT_EQ(line.points.back().x, 0);
