@@ -20,6 +20,9 @@ const char* groupOf(LineKind kind) {
         case LineKind::ItalianHour: return namesOf(HourSystem::Italian).group.data();
         case LineKind::BabylonianHour: return namesOf(HourSystem::Babylonian).group.data();
         case LineKind::TemporaryHour: return namesOf(HourSystem::Temporary).group.data();
+        case LineKind::BoardGrid:
+        case LineKind::BoardGridMajor: return "grid";
+        case LineKind::BoardPlumbLine: return "plumb-line";
     }
     return "lines";
 }
@@ -29,6 +32,8 @@ const char* groupOf(MarkKind kind) {
         case MarkKind::GnomonFoot: return "gnomon-foot";
         case MarkKind::RadialPoint: return "radial-point";
         case MarkKind::Nodus: return "nodus";
+        case MarkKind::Nail: return "nail";
+        case MarkKind::ThreadMark: return "thread-marks";
     }
     return "marks";
 }
