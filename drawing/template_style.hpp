@@ -79,9 +79,7 @@ inline constexpr double dashOffMm = 2;
 inline constexpr double dotOnMm = 0.6;
 inline constexpr double dotOffMm = 1.8;
 
-inline constexpr bool dotted(LineKind kind) {
-    return kind == LineKind::PlumbLine || kind == LineKind::HorizonLine || kind == LineKind::NoonMeridian;
-}
+inline bool dotted(LineKind kind) { return isConstruction(kind); }
 
 // --- The historic hours ------------------------------------------------------
 // Each count of the hours has an ink, a dash and a type of its own, so that
