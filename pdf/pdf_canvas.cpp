@@ -14,7 +14,8 @@ constexpr double pointsPerMm = pointsPerCm / 10;
 constexpr const char* fontFamily = "sans-serif";
 
 using style::lineWidthMm, style::dashOnMm, style::dashOffMm;
-using style::footCrossArmMm, style::radialRingRadiusMm, style::markLineMm;
+using style::footCrossArmMm, style::radialRingRadiusMm, style::markLineMm, style::nodusDotMm;
+using style::dotted, style::dotOnMm, style::dotOffMm;
 // A label whose reference point lies this far outside the visible wall
 // cannot reach into it (labels are a few centimetres long at most).
 constexpr double labelReachCm = 10;
@@ -42,8 +43,10 @@ bool near(WallPoint p, const WallArea& a, double slackCm) {
 void PdfCanvas::moveTo(PaperPoint p) { cairo_move_to(cr_, p.x * pointsPerCm, p.y * pointsPerCm); }
 void PdfCanvas::lineTo(PaperPoint p) { cairo_line_to(cr_, p.x * pointsPerCm, p.y * pointsPerCm); }
 
-void PdfCanvas::stroke(double widthMm, double grey) {
-    cairo_set_source_rgb(cr_, grey, grey, grey);
+void PdfCanvas::stroke(double widthMm, double grey) { stroke(widthMm, style::Ink{grey, grey, grey}); }
+
+void PdfCanvas::stroke(double widthMm, const style::Ink& ink) {
+    cairo_set_source_rgb(cr_, ink.red, ink.green, ink.blue);
     cairo_set_line_width(cr_, widthMm * pointsPerMm);
     cairo_stroke(cr_);
 }
@@ -56,7 +59,12 @@ void PdfCanvas::drawing(const Drawing& d, const SheetView& view, const WallArea&
         if (near(m.at, visible, 1)) mark(m, view, lineScale);
     }
     for (const Label& label : d.labels) {
-        if (near(label.at, visible, labelReachCm)) centredText(view.toPaper(label.at), label.heightCm * view.scale, label.text);
+        if (!near(label.at, visible, labelReachCm)) continue;
+        if (const style::HistoricPen* pen = style::historicPen(label.kind)) {
+            centredText(view.toPaper(label.at), label.heightCm * view.scale, label.text, pen->ink, pen->slantedLabel);
+        } else {
+            centredText(view.toPaper(label.at), label.heightCm * view.scale, label.text);
+        }
     }
 }
 
@@ -65,11 +73,18 @@ void PdfCanvas::polyline(const Polyline& line, const SheetView& view, double lin
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
     moveTo(view.toPaper(line.points[0]));
     for (std::size_t i = 1; i < line.points.size(); ++i) lineTo(view.toPaper(line.points[i]));
-    if (line.dashed) {
-        const double dashes[] = {dashOnMm * lineScale * pointsPerMm, dashOffMm * lineScale * pointsPerMm};
+    const style::HistoricPen* pen = style::historicPen(line.kind);
+    if (line.dashed || dotted(line.kind) || (pen && pen->dashOnMm > 0)) {
+        double on = dotted(line.kind) ? dotOnMm : dashOnMm, off = dotted(line.kind) ? dotOffMm : dashOffMm;
+        if (pen) on = pen->dashOnMm, off = pen->dashOffMm;
+        const double dashes[] = {on * lineScale * pointsPerMm, off * lineScale * pointsPerMm};
         cairo_set_dash(cr_, dashes, 2, 0);
     }
-    stroke(lineWidthMm(line.kind) * lineScale);
+    if (pen) {
+        stroke(lineWidthMm(line) * lineScale, pen->ink);
+    } else {
+        stroke(lineWidthMm(line) * lineScale, line.kind == LineKind::BoardGrid ? style::boardGridGrey : 0);
+    }
     cairo_set_dash(cr_, nullptr, 0, 0);
 }
 
@@ -77,7 +92,25 @@ void PdfCanvas::mark(const Mark& m, const SheetView& view, double lineScale) {
     const PaperPoint at = view.toPaper(m.at);
     switch (m.kind) {
         case MarkKind::GnomonFoot: cross(at, footCrossArmMm * lineScale, markLineMm * lineScale); return;
+        case MarkKind::Nodus:
+            cairo_new_sub_path(cr_);
+            cairo_arc(cr_, at.x * pointsPerCm, at.y * pointsPerCm, nodusDotMm * lineScale * pointsPerMm, 0, 2 * M_PI);
+            cairo_set_source_rgb(cr_, 0, 0, 0);
+            cairo_fill(cr_);
+            [[fallthrough]];
+        case MarkKind::Nail: {
+            const double r = style::nailRingRadiusMm * lineScale / 10, arm = r / std::sqrt(2.0);
+            moveTo({at.x - arm, at.y - arm});
+            lineTo({at.x + arm, at.y + arm});
+            moveTo({at.x - arm, at.y + arm});
+            lineTo({at.x + arm, at.y - arm});
+            cairo_new_sub_path(cr_);
+            cairo_arc(cr_, at.x * pointsPerCm, at.y * pointsPerCm, r * pointsPerCm, 0, 2 * M_PI);
+            stroke(style::nailLineMm * lineScale);
+            return;
+        }
         case MarkKind::RadialPoint:
+        case MarkKind::ThreadMark:
             cairo_new_sub_path(cr_);
             cairo_arc(cr_, at.x * pointsPerCm, at.y * pointsPerCm, radialRingRadiusMm * lineScale * pointsPerMm, 0,
                       2 * M_PI);
@@ -121,6 +154,21 @@ void PdfCanvas::scaleBar(PaperPoint leftEnd, double lengthCm, double thicknessCm
     text({leftEnd.x + lengthCm, below}, fontCm, label, TextAlign::Right);
 }
 
+void PdfCanvas::uprightScaleBar(PaperPoint top, double lengthCm, double thicknessCm) {
+    cairo_set_source_rgb(cr_, 0, 0, 0);
+    cairo_rectangle(cr_, (top.x - thicknessCm / 2) * pointsPerCm, top.y * pointsPerCm, thicknessCm * pointsPerCm,
+                    lengthCm * pointsPerCm);
+    cairo_fill(cr_);
+    const double side = top.x + thicknessCm / 2;
+    for (int i = 0; i <= 10; ++i) {
+        const double y = top.y + lengthCm * i / 10;
+        moveTo({side, y});
+        lineTo({side + thicknessCm * (i % 5 == 0 ? 1.5 : 0.8), y});
+    }
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
+    stroke(thicknessCm * 10 / 5);  // as the bar across
+}
+
 void PdfCanvas::cross(PaperPoint at, double armMm, double widthMm) {
     const double arm = armMm / 10;
     moveTo({at.x - arm, at.y});
@@ -139,10 +187,15 @@ void PdfCanvas::registrationMark(PaperPoint at, double armMm, double widthMm) {
 }
 
 cairo_text_extents_t PdfCanvas::setFont(double fontCm, const std::string& s, bool bold, double grey) {
-    cairo_select_font_face(cr_, fontFamily, CAIRO_FONT_SLANT_NORMAL,
+    return setFont(fontCm, s, bold, style::Ink{grey, grey, grey}, false);
+}
+
+cairo_text_extents_t PdfCanvas::setFont(double fontCm, const std::string& s, bool bold, const style::Ink& ink,
+                                        bool slanted) {
+    cairo_select_font_face(cr_, fontFamily, slanted ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
                            bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr_, fontCm * pointsPerCm);
-    cairo_set_source_rgb(cr_, grey, grey, grey);
+    cairo_set_source_rgb(cr_, ink.red, ink.green, ink.blue);
     cairo_text_extents_t e;
     cairo_text_extents(cr_, s.c_str(), &e);
     return e;
@@ -160,8 +213,12 @@ void PdfCanvas::text(PaperPoint at, double fontCm, const std::string& s, TextAli
 }
 
 void PdfCanvas::centredText(PaperPoint at, double fontCm, const std::string& s, double grey) {
+    centredText(at, fontCm, s, style::Ink{grey, grey, grey}, false);
+}
+
+void PdfCanvas::centredText(PaperPoint at, double fontCm, const std::string& s, const style::Ink& ink, bool slanted) {
     if (s.empty() || !(fontCm > 0)) return;
-    const cairo_text_extents_t e = setFont(fontCm, s, false, grey);
+    const cairo_text_extents_t e = setFont(fontCm, s, false, ink, slanted);
     cairo_move_to(cr_, at.x * pointsPerCm - e.x_bearing - e.width / 2, at.y * pointsPerCm - e.y_bearing - e.height / 2);
     cairo_show_text(cr_, s.c_str());
     cairo_new_path(cr_);
