@@ -12,6 +12,7 @@
 #include "app/readings_job.hpp"
 #include "app/template_job.hpp"
 #include "cli/process.hpp"
+#include "core/exit_status.hpp"
 #include "files/fd_io.hpp"
 #include "files/safe_file.hpp"
 #include "pdf/pdf_writer.hpp"
@@ -19,8 +20,6 @@
 namespace meridiana {
 
 namespace {
-
-constexpr int usageExitStatus = 2;
 
 const option longOptions[] = {
     {"latitude", required_argument, nullptr, 'l'}, {"longitude", required_argument, nullptr, 'o'},
@@ -88,7 +87,7 @@ public:
 int interactiveThenFiles(const CommandRequest& request) {
     DialState entered;
     const int status = runProgram(&entered);
-    if (status != 0) {
+    if (status != successExitStatus) {
         std::fprintf(stderr, "meridiana: il calcolo non è arrivato alla fine: nessun file scritto\n");
         return status;
     }
@@ -130,8 +129,8 @@ int runCommandLine(int argc, char** argv) {
     const bool screensOnly = request.action == CommandAction::Interactive && !request.wantsFiles();
     if (!request.year && !screensOnly) request.year = currentYear();
     switch (request.action) {
-        case CommandAction::Help: return writeAll(STDOUT_FILENO, helpText()) ? 0 : 1;
-        case CommandAction::Version: return writeAll(STDOUT_FILENO, versionText()) ? 0 : 1;
+        case CommandAction::Help: return writeAll(STDOUT_FILENO, helpText()) ? successExitStatus : errorExitStatus;
+        case CommandAction::Version: return writeAll(STDOUT_FILENO, versionText()) ? successExitStatus : errorExitStatus;
         case CommandAction::Job:
         case CommandAction::Board: {
             ProcessOutputs outputs;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "app/run.hpp"
+#include "core/exit_status.hpp"
 #include "files/fd_io.hpp"
 #include "terminal/line_interrupt.hpp"
 #include "terminal/plain_host.hpp"
@@ -14,9 +15,6 @@
 namespace meridiana {
 
 namespace {
-
-// The status of a run that ended on a fault of the program itself.
-constexpr int internalErrorExitStatus = 70;
 
 // The keyboard a terminal and standard output not: standard output becomes
 // the terminal, for the whole run to be seen while typing; the descriptor
