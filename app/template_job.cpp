@@ -19,11 +19,6 @@ namespace meridiana {
 
 namespace {
 
-struct File {
-    std::string path;
-    std::string bytes;
-};
-
 // The entered values with their derived angles; every other variable is
 // set by the operation that reads it.
 DialState derivedFrom(const DialState& entered) {
@@ -57,9 +52,9 @@ std::string anglesText(DialState s, const CommandRequest& r) {
 }
 
 // Every file's bytes, before any is written.
-std::vector<File> filesOf(const CommandRequest& r, const DialState& entered, JobOutputs& outputs) {
+std::vector<OutputFile> filesOf(const CommandRequest& r, const DialState& entered, JobOutputs& outputs) {
     const DialState s = derivedFrom(entered);
-    std::vector<File> files;
+    std::vector<OutputFile> files;
     if (r.templatePath) files.push_back({*r.templatePath, templateBytes(r, s, outputs)});
     if (r.tablePath) files.push_back({*r.tablePath, tableCsv(tablePoints(s, r.stepMinutes))});
     if (r.analemmasPath) {
@@ -69,10 +64,22 @@ std::vector<File> filesOf(const CommandRequest& r, const DialState& entered, Job
     return files;
 }
 
+std::string quotedList(const std::vector<std::string>& paths) {
+    std::string list;
+    for (const std::string& path : paths) list += (list.empty() ? "'" : ", '") + path + "'";
+    return list;
+}
+
+// What the failure left: nothing new, or (past a rename) which files are.
+std::string outcomeOf(const OutputsFailure& failure) {
+    if (failure.written.empty()) return "; nessun file scritto";
+    return "; già scritti: " + quotedList(failure.written) + "; non scritti: " + quotedList(failure.notWritten);
+}
+
 }  // namespace
 
 int runTemplateJob(const CommandRequest& request, const DialState& entered, JobOutputs& outputs) {
-    std::vector<File> files;
+    std::vector<OutputFile> files;
     try {
         files = filesOf(request, entered, outputs);
     } catch (const Fault& fault) {
@@ -83,11 +90,9 @@ int runTemplateJob(const CommandRequest& request, const DialState& entered, JobO
         outputs.reportError(std::string("meridiana: PDF non creato: ") + e.what() + "; nessun file scritto");
         return errorExitStatus;
     }
-    for (const File& file : files) {
-        if (const auto failure = outputs.writeWhole(file.path, file.bytes)) {
-            outputs.reportError("meridiana: impossibile scrivere " + *failure);
-            return errorExitStatus;
-        }
+    if (const auto failure = outputs.writeAll(files)) {
+        outputs.reportError("meridiana: impossibile scrivere " + failure->reason + outcomeOf(*failure));
+        return errorExitStatus;
     }
     return 0;
 }
