@@ -8,7 +8,7 @@
 #include "drawing/svg_writer.hpp"
 #include "drawing/template_builder.hpp"
 #include "geometry/dial_geometry.hpp"
-#include "platform/pdf_writer.hpp"
+#include "pdf/pdf_writer.hpp"
 
 namespace meridiana {
 namespace {

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <string_view>
+
+#include "drawing/template_style.hpp"
 
 namespace meridiana {
 
@@ -11,15 +14,6 @@ namespace {
 
 constexpr double mmPerCm = 10;
 
-// Stroke widths and sizes on paper, in millimetres.
-constexpr double hourStrokeMm = 0.5;
-constexpr double minorStrokeMm = 0.25;
-constexpr double dateStrokeMm = 0.35;
-constexpr double substyleStrokeMm = 0.25;
-constexpr double markStrokeMm = 0.3;
-constexpr double footCrossMm = 5;
-constexpr double radialRingMm = 2;
-constexpr double scaleBarTickMm = 3;
 
 // A length in millimetres with a tenth of a micrometre to spare.
 std::string mm(double value) {
@@ -69,30 +63,23 @@ const char* groupOf(LineKind kind) {
     return "lines";
 }
 
-double strokeOf(LineKind kind) {
-    switch (kind) {
-        case LineKind::HourLine: return hourStrokeMm;
-        case LineKind::MinorHourLine:
-        case LineKind::Analemma: return minorStrokeMm;
-        case LineKind::DateLine: return dateStrokeMm;
-        case LineKind::Substyle: return substyleStrokeMm;
-    }
-    return minorStrokeMm;
-}
-
 // Every piece of one curve in one stroke as the subpaths of one path.
 std::string pathData(const Drawing& d, std::string_view name, bool dashed) {
     std::string data;
     for (const Polyline& line : d.lines) {
         if (line.name != name || line.dashed != dashed) continue;
+        // A straight piece is written as the two-point path an editor takes
+        // for a line.
+        const bool straight = isStraight(line.kind) && line.points.size() > 2;
         for (std::size_t i = 0; i < line.points.size(); ++i) {
+            if (straight && i != 0 && i + 1 != line.points.size()) continue;
             data += (data.empty() ? "" : " ") + std::string(i == 0 ? "M" : "L") + xOf(line.points[i]) + "," + yOf(line.points[i]);
         }
     }
     return data;
 }
 
-constexpr const char* dashStroke = " stroke-dasharray=\"4,2\"";
+std::string dashStroke() { return " stroke-dasharray=\"" + mm(style::dashOnMm) + "," + mm(style::dashOffMm) + "\""; }
 
 void writeGroupOfLines(std::string& out, const Drawing& d, std::string_view group) {
     out += "<g id=\"" + std::string(group) + "\" fill=\"none\" stroke=\"black\" stroke-linecap=\"round\">\n";
@@ -103,16 +90,16 @@ void writeGroupOfLines(std::string& out, const Drawing& d, std::string_view grou
         for (const std::string& name : written) seen = seen || name == line.name;
         if (seen) continue;
         written.push_back(line.name);
-        const std::string width = " stroke-width=\"" + mm(strokeOf(line.kind)) + "\"";
+        const std::string width = " stroke-width=\"" + mm(style::lineWidthMm(line)) + "\"";
         const std::string solid = pathData(d, line.name, false), dashed = pathData(d, line.name, true);
         const std::string id = " id=\"" + escaped(line.name) + "\"";
         if (!solid.empty() && !dashed.empty()) {
             // A curve drawn in both strokes (an analemma's two branches): a
             // group with the curve's name, one path per stroke.
-            out += "<g" + id + ">\n<path" + width + " d=\"" + solid + "\"/>\n<path" + width + dashStroke + " d=\"" +
+            out += "<g" + id + ">\n<path" + width + " d=\"" + solid + "\"/>\n<path" + width + dashStroke() + " d=\"" +
                    dashed + "\"/>\n</g>\n";
         } else {
-            out += "<path" + id + width + (dashed.empty() ? "" : dashStroke) + " d=\"" + solid + dashed + "\"/>\n";
+            out += "<path" + id + width + (dashed.empty() ? "" : dashStroke()) + " d=\"" + solid + dashed + "\"/>\n";
         }
     }
     out += "</g>\n";
@@ -123,28 +110,36 @@ std::string line(double x1, double y1, double x2, double y2) {
 }
 
 void writeMarks(std::string& out, const Drawing& d, MarkKind kind, std::string_view group) {
-    out += "<g id=\"" + std::string(group) + "\" fill=\"none\" stroke=\"black\" stroke-width=\"" + mm(markStrokeMm) + "\">\n";
+    out += "<g id=\"" + std::string(group) + "\" fill=\"none\" stroke=\"black\" stroke-width=\"" + mm(style::markLineMm) + "\">\n";
     for (const Mark& m : d.marks) {
         if (m.kind != kind) continue;
         const double x = m.at.x * mmPerCm, y = -m.at.y * mmPerCm;
         if (kind == MarkKind::GnomonFoot) {
-            out += line(x - footCrossMm, y, x + footCrossMm, y);
-            out += line(x, y - footCrossMm, x, y + footCrossMm);
+            out += line(x - style::footCrossArmMm, y, x + style::footCrossArmMm, y);
+            out += line(x, y - style::footCrossArmMm, x, y + style::footCrossArmMm);
         } else {
-            out += "<circle cx=\"" + mm(x) + "\" cy=\"" + mm(y) + "\" r=\"" + mm(radialRingMm) + "\"/>\n";
+            out += "<circle cx=\"" + mm(x) + "\" cy=\"" + mm(y) + "\" r=\"" + mm(style::radialRingRadiusMm) + "\"/>\n";
         }
     }
     out += "</g>\n";
 }
 
-std::string text(double x, double y, double heightMm, std::string_view anchor, std::string_view content) {
-    return "<text x=\"" + mm(x) + "\" y=\"" + mm(y) + "\" font-size=\"" + mm(heightMm) + "\" text-anchor=\"" +
+std::string text(double x, double y, double heightMm, std::string_view anchor, std::string_view content,
+                 std::string_view id = {}) {
+    const std::string idAttribute = id.empty() ? std::string() : " id=\"" + escaped(id) + "\"";
+    return "<text" + idAttribute + " x=\"" + mm(x) + "\" y=\"" + mm(y) + "\" font-size=\"" + mm(heightMm) + "\" text-anchor=\"" +
            std::string(anchor) + "\">" + escaped(content) + "</text>\n";
 }
 
 void writeLabels(std::string& out, const Drawing& d) {
     out += "<g id=\"labels\" font-family=\"sans-serif\" fill=\"black\" dominant-baseline=\"central\">\n";
-    for (const Label& l : d.labels) out += text(l.at.x * mmPerCm, -l.at.y * mmPerCm, l.heightCm * mmPerCm, "middle", l.text);
+    std::map<std::string, int> seen;  // labels so far of each object
+    for (const Label& l : d.labels) {
+        // "label-hour-7", and "label-hour-7-2" for a second label of the same line.
+        const int n = ++seen[l.of];
+        const std::string id = "label-" + (l.of.empty() ? std::string("text") : l.of) + (n > 1 ? "-" + std::to_string(n) : "");
+        out += text(l.at.x * mmPerCm, -l.at.y * mmPerCm, l.heightCm * mmPerCm, "middle", l.text, id);
+    }
     out += "</g>\n";
 }
 
@@ -152,17 +147,20 @@ void writeTitleBlock(std::string& out, const TitleBlock& t) {
     const double h = t.lineHeightCm * mmPerCm;
     const double left = t.topLeft.x * mmPerCm, top = -t.topLeft.y * mmPerCm;
     out += "<g id=\"title-block\" font-family=\"sans-serif\" fill=\"black\">\n";
-    // Each line's baseline sits low in its line, the text about 0.7 of it tall.
-    for (std::size_t i = 0; i < t.lines.size(); ++i) out += text(left, top + (i + 0.8) * h, 0.7 * h, "start", t.lines[i]);
+    // Each line's baseline sits low in its line.
+    const double size = style::titleTextShare * h;
+    for (std::size_t i = 0; i < t.lines.size(); ++i) {
+        out += text(left, top + (static_cast<double>(i) + style::titleBaselineShare) * h, size, "start", t.lines[i]);
+    }
     const double x = t.scaleBarStart.x * mmPerCm, y = -t.scaleBarStart.y * mmPerCm;
     const double length = t.scaleBarLengthCm * mmPerCm;
-    out += "<g id=\"scale-bar\" stroke=\"black\" stroke-width=\"" + mm(markStrokeMm) + "\">\n";
+    out += "<g id=\"scale-bar\" stroke=\"black\" stroke-width=\"" + mm(style::markLineMm) + "\">\n";
     out += line(x, y, x + length, y);
-    out += line(x, y - scaleBarTickMm, x, y + scaleBarTickMm);
-    out += line(x + length, y - scaleBarTickMm, x + length, y + scaleBarTickMm);
+    out += line(x, y - style::scaleBarEndTickMm, x, y + style::scaleBarEndTickMm);
+    out += line(x + length, y - style::scaleBarEndTickMm, x + length, y + style::scaleBarEndTickMm);
     out += "</g>\n";
     // Under the bar, in the block's last line, clear of the left tick.
-    out += text(x + h / 2, y + 0.8 * h, 0.7 * h, "start", t.scaleBarNote);
+    out += text(x + h / 2, y + style::titleBaselineShare * h, size, "start", t.scaleBarNote);
     out += "</g>\n";
 }
 

@@ -8,23 +8,16 @@
 
 #include "drawing/number_text.hpp"
 #include "drawing/pieces.hpp"
+#include "drawing/template_style.hpp"
 
 namespace meridiana {
 
 namespace {
 
-// Text heights on the wall: readable on a small plate, not huge on a large one.
-constexpr double minimumLineCm = 0.4;
-constexpr double maximumLineCm = 1.0;
-constexpr double linesPerAreaHeight = 40;
-// A block that would hide part of the drawing shrinks by this factor at a
-// time, down to lines of 2.5 mm (text of about 5 points).
-constexpr double shrinkStep = 0.8;
-constexpr double smallestLineCm = 0.25;
+using style::titleMinimumLineCm, style::titleMaximumLineCm, style::titleLinesPerAreaHeight;
+using style::titleShrinkStep, style::titleSmallestLineCm, style::scaleBarCm;
 // A character's width as a share of the line height, for the block's extent.
 constexpr double characterWidthShare = 0.55;
-// Room below the text lines for the scale bar and its note.
-constexpr int scaleBarLines = 2;
 
 std::string degrees(double value) {
     char text[64];
@@ -118,7 +111,7 @@ struct BlockSize {
 // longer; its lines and the two of the bar and its note.
 BlockSize blockSize(std::size_t lineCount, std::size_t longest, double lineHeight) {
     return {std::max(static_cast<double>(longest) * characterWidthShare * lineHeight, scaleBarCm),
-            static_cast<double>(lineCount + scaleBarLines) * lineHeight};
+            static_cast<double>(lineCount + style::titleScaleBarLines) * lineHeight};
 }
 
 struct Placement {
@@ -155,7 +148,7 @@ Placement leastCoveredCorner(const Drawing& drawing, std::size_t lineCount, std:
 double stripLineHeight(const WallArea& area, std::size_t longest, double usual) {
     // Text width plus a margin each side.
     const double fitting = area.width() / (static_cast<double>(longest) * characterWidthShare + 2);
-    return std::clamp(fitting, smallestLineCm, usual);
+    return std::clamp(fitting, titleSmallestLineCm, usual);
 }
 
 // The strip below the area for a block of this line height, with the
@@ -173,11 +166,11 @@ TitleBlock placeTitleBlock(std::vector<std::string> lines, const Drawing& drawin
     for (const std::string& line : lines) longest = std::max(longest, codePoints(line));
     // On a small plate no corner may be free at the usual size: the text
     // shrinks, down to what a print still shows, until one is.
-    const double usual = std::clamp(area.height() / linesPerAreaHeight, minimumLineCm, maximumLineCm);
+    const double usual = std::clamp(area.height() / titleLinesPerAreaHeight, titleMinimumLineCm, titleMaximumLineCm);
     double lineHeight = usual;
     Placement placed = leastCoveredCorner(drawing, lines.size(), longest, lineHeight);
-    while (placed.cover > 0 && lineHeight * shrinkStep >= smallestLineCm) {
-        lineHeight *= shrinkStep;
+    while (placed.cover > 0 && lineHeight * titleShrinkStep >= titleSmallestLineCm) {
+        lineHeight *= titleShrinkStep;
         placed = leastCoveredCorner(drawing, lines.size(), longest, lineHeight);
     }
     TitleBlock block;

@@ -12,8 +12,6 @@
 
 namespace meridiana {
 
-inline constexpr double scaleBarCm = 10;
-
 // The lines of the title block, top to bottom (UTF-8).
 std::vector<std::string> titleLines(const DialState& s, const DialAngles& angles, const TemplateOptions& options);
 

@@ -1,0 +1,99 @@
+#pragma once
+// The one style of the template, read by every writer (SVG, PDF, DXF), so a
+// template looks the same whichever file a maker prints: the pen of every
+// kind of line, the dashes, the sizes of the marks, the heights of the texts
+// and the title block's geometry.
+//
+// Units: pens, dashes and marks in millimetres on paper (at true scale a
+// millimetre of the wall); text heights of the labels and of the title
+// block in centimetres of wall; the title block's inner geometry as shares
+// of its line height.
+#include "drawing/drawing.hpp"
+
+namespace meridiana::style {
+
+// --- Pens, mm wide -----------------------------------------------------------
+// The hours tell themselves apart by weight, each rank at least a fifth
+// heavier than the next, the noon line the heaviest; the same pens serve the
+// straight hour lines and the analemmas.
+inline constexpr double noonLineMm = 0.7;
+inline constexpr double hourLineMm = 0.5;     // a whole hour
+inline constexpr double halfHourLineMm = 0.35;
+inline constexpr double quarterHourLineMm = 0.25;
+inline constexpr double dateLineMm = 0.35;
+inline constexpr double substyleMm = 0.25;
+
+inline constexpr double hourPenMm(HourRank rank) {
+    switch (rank) {
+        case HourRank::Noon: return noonLineMm;
+        case HourRank::Whole: return hourLineMm;
+        case HourRank::Half: return halfHourLineMm;
+        case HourRank::Quarter: return quarterHourLineMm;
+    }
+    return quarterHourLineMm;
+}
+
+// A line's pen: an hour line's or an analemma's by its rank (a minor hour
+// line is at most a half hour), the others' by their kind.
+inline constexpr double lineWidthMm(const Polyline& line) {
+    switch (line.kind) {
+        case LineKind::HourLine: return hourPenMm(line.rank == HourRank::Noon ? HourRank::Noon : HourRank::Whole);
+        case LineKind::MinorHourLine: return hourPenMm(line.rank == HourRank::Half ? HourRank::Half : HourRank::Quarter);
+        case LineKind::Analemma: return hourPenMm(line.rank);
+        case LineKind::DateLine: return dateLineMm;
+        case LineKind::Substyle: return substyleMm;
+    }
+    return quarterHourLineMm;
+}
+
+// A dashed line (the substyle, an analemma's falling branch): on, then off.
+inline constexpr double dashOnMm = 4;
+inline constexpr double dashOffMm = 2;
+
+// --- Marks, mm ---------------------------------------------------------------
+inline constexpr double markLineMm = 0.3;       // the pen of the cross and the ring
+inline constexpr double footCrossArmMm = 5;     // the gnomon's foot: a cross, arms from its centre
+inline constexpr double radialRingRadiusMm = 2; // the radial point: a ring
+
+// --- The title block --------------------------------------------------------
+// Its line height on the wall: a share of the area's height, within limits
+// readable on a small plate and not huge on a large one.
+inline constexpr double titleLinesPerAreaHeight = 40;
+inline constexpr double titleMinimumLineCm = 0.4;
+inline constexpr double titleMaximumLineCm = 1.0;
+// A block that would hide part of the drawing shrinks by this factor at a
+// time, down to lines of 2.5 mm (text of about 5 points).
+inline constexpr double titleShrinkStep = 0.8;
+inline constexpr double titleSmallestLineCm = 0.25;
+// Within a line: the text's height and its baseline below the line's top.
+inline constexpr double titleTextShare = 0.7;
+inline constexpr double titleBaselineShare = 0.8;
+// Below the text lines, the scale bar and its note take two more lines.
+inline constexpr int titleScaleBarLines = 2;
+inline constexpr double scaleBarCm = 10;
+// The bar: a line with an upright tick at each end (SVG, DXF), or a filled
+// bar with a tick every centimetre (PDF).
+inline constexpr double scaleBarEndTickMm = 3;   // each way from the bar
+inline constexpr double scaleBarThicknessMm = 2;
+
+// --- The printed sheets (PDF) ----------------------------------------------
+// The frame of the drawing on each sheet, thin and grey.
+inline constexpr double frameLineMm = 0.1;
+inline constexpr double frameGrey = 0.6;  // 0 black, 1 white
+// The crosses in the overlaps that two neighbouring sheets both carry.
+inline constexpr double alignmentArmMm = 4;
+inline constexpr double alignmentLineMm = 0.2;
+// The assembly map shrinks the dial several times; full pens would blot it.
+inline constexpr double mapLineScale = 0.5;
+inline constexpr double mapNameGrey = 0.55;
+inline constexpr double mapDataFontCm = 0.3, mapDataLineCm = 0.45;
+
+// --- Labels, cm of wall ------------------------------------------------------
+// An hour label is a share of the area's width tall, within readable limits;
+// the labels of the marks and the date lines are smaller.
+inline constexpr double labelsPerAreaWidth = 100;
+inline constexpr double minimumLabelCm = 0.5;
+inline constexpr double maximumLabelCm = 3;
+inline constexpr double minorLabelShare = 0.6;
+
+}  // namespace meridiana::style

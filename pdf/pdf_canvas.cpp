@@ -1,0 +1,183 @@
+#include "pdf/pdf_canvas.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "drawing/template_style.hpp"
+
+namespace meridiana {
+namespace {
+
+constexpr double pointsPerMm = pointsPerCm / 10;
+// A generic family: fontconfig finds whatever sans-serif face the machine
+// has, and cairo embeds the glyphs used, so the file needs no font beside it.
+constexpr const char* fontFamily = "sans-serif";
+
+using style::lineWidthMm, style::dashOnMm, style::dashOffMm;
+using style::footCrossArmMm, style::radialRingRadiusMm, style::markLineMm;
+// A label whose reference point lies this far outside the visible wall
+// cannot reach into it (labels are a few centimetres long at most).
+constexpr double labelReachCm = 10;
+
+bool overlaps(const Polyline& line, const WallArea& a, double slackCm) {
+    if (line.points.empty()) return false;
+    double left = line.points[0].x, right = left, bottom = line.points[0].y, top = bottom;
+    for (const WallPoint& p : line.points) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        bottom = std::min(bottom, p.y);
+        top = std::max(top, p.y);
+    }
+    return right >= a.left - slackCm && left <= a.right + slackCm && top >= a.bottom - slackCm &&
+           bottom <= a.top + slackCm;
+}
+
+bool near(WallPoint p, const WallArea& a, double slackCm) {
+    return p.x >= a.left - slackCm && p.x <= a.right + slackCm && p.y >= a.bottom - slackCm &&
+           p.y <= a.top + slackCm;
+}
+
+}  // namespace
+
+void PdfCanvas::moveTo(PaperPoint p) { cairo_move_to(cr_, p.x * pointsPerCm, p.y * pointsPerCm); }
+void PdfCanvas::lineTo(PaperPoint p) { cairo_line_to(cr_, p.x * pointsPerCm, p.y * pointsPerCm); }
+
+void PdfCanvas::stroke(double widthMm, double grey) {
+    cairo_set_source_rgb(cr_, grey, grey, grey);
+    cairo_set_line_width(cr_, widthMm * pointsPerMm);
+    cairo_stroke(cr_);
+}
+
+void PdfCanvas::drawing(const Drawing& d, const SheetView& view, const WallArea& visible, double lineScale) {
+    for (const Polyline& line : d.lines) {
+        if (overlaps(line, visible, 1)) polyline(line, view, lineScale);
+    }
+    for (const Mark& m : d.marks) {
+        if (near(m.at, visible, 1)) mark(m, view, lineScale);
+    }
+    for (const Label& label : d.labels) {
+        if (near(label.at, visible, labelReachCm)) centredText(view.toPaper(label.at), label.heightCm * view.scale, label.text);
+    }
+}
+
+void PdfCanvas::polyline(const Polyline& line, const SheetView& view, double lineScale) {
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+    moveTo(view.toPaper(line.points[0]));
+    for (std::size_t i = 1; i < line.points.size(); ++i) lineTo(view.toPaper(line.points[i]));
+    if (line.dashed) {
+        const double dashes[] = {dashOnMm * lineScale * pointsPerMm, dashOffMm * lineScale * pointsPerMm};
+        cairo_set_dash(cr_, dashes, 2, 0);
+    }
+    stroke(lineWidthMm(line) * lineScale);
+    cairo_set_dash(cr_, nullptr, 0, 0);
+}
+
+void PdfCanvas::mark(const Mark& m, const SheetView& view, double lineScale) {
+    const PaperPoint at = view.toPaper(m.at);
+    switch (m.kind) {
+        case MarkKind::GnomonFoot: cross(at, footCrossArmMm * lineScale, markLineMm * lineScale); return;
+        case MarkKind::RadialPoint:
+            cairo_new_sub_path(cr_);
+            cairo_arc(cr_, at.x * pointsPerCm, at.y * pointsPerCm, radialRingRadiusMm * lineScale * pointsPerMm, 0,
+                      2 * M_PI);
+            stroke(markLineMm * lineScale);
+            return;
+    }
+}
+
+// The block's text lines, a free line, the bar, and its note on the line
+// below the bar (the note names the bar's length itself).
+void PdfCanvas::titleBlock(const TitleBlock& t, const SheetView& view) {
+    const double fontCm = style::titleTextShare * t.lineHeightCm * view.scale;
+    for (std::size_t i = 0; i < t.lines.size(); ++i) {
+        const WallPoint baseline{t.topLeft.x, t.topLeft.y - (static_cast<double>(i) + style::titleBaselineShare) * t.lineHeightCm};
+        text(view.toPaper(baseline), fontCm, t.lines[i], TextAlign::Left);
+    }
+    if (t.scaleBarLengthCm <= 0) return;
+    const double thickness = style::scaleBarThicknessMm / 10;
+    scaleBar(view.toPaper(t.scaleBarStart), t.scaleBarLengthCm * view.scale, thickness * view.scale, fontCm, "");
+    const WallPoint note{t.scaleBarStart.x, t.scaleBarStart.y - thickness / 2 - style::titleBaselineShare * t.lineHeightCm};
+    text(view.toPaper(note), fontCm, t.scaleBarNote, TextAlign::Left);
+}
+
+void PdfCanvas::scaleBar(PaperPoint leftEnd, double lengthCm, double thicknessCm, double fontCm,
+                         const std::string& label) {
+    cairo_set_source_rgb(cr_, 0, 0, 0);
+    cairo_rectangle(cr_, leftEnd.x * pointsPerCm, (leftEnd.y - thicknessCm / 2) * pointsPerCm, lengthCm * pointsPerCm,
+                    thicknessCm * pointsPerCm);
+    cairo_fill(cr_);
+    const double top = leftEnd.y - thicknessCm / 2;
+    for (int i = 0; i <= 10; ++i) {
+        const double x = leftEnd.x + lengthCm * i / 10;
+        moveTo({x, top});
+        lineTo({x, top - thicknessCm * (i % 5 == 0 ? 1.5 : 0.8)});
+    }
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
+    stroke(thicknessCm * 10 / 5);  // ticks a fifth of the bar's thickness
+    if (label.empty()) return;
+    const double below = leftEnd.y + thicknessCm / 2 + fontCm * 1.1;
+    text({leftEnd.x, below}, fontCm, "0", TextAlign::Left);
+    text({leftEnd.x + lengthCm, below}, fontCm, label, TextAlign::Right);
+}
+
+void PdfCanvas::cross(PaperPoint at, double armMm, double widthMm) {
+    const double arm = armMm / 10;
+    moveTo({at.x - arm, at.y});
+    lineTo({at.x + arm, at.y});
+    moveTo({at.x, at.y - arm});
+    lineTo({at.x, at.y + arm});
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
+    stroke(widthMm);
+}
+
+void PdfCanvas::registrationMark(PaperPoint at, double armMm, double widthMm) {
+    cairo_new_sub_path(cr_);
+    cairo_arc(cr_, at.x * pointsPerCm, at.y * pointsPerCm, armMm * 0.6 * pointsPerMm, 0, 2 * M_PI);
+    stroke(widthMm);
+    cross(at, armMm, widthMm);
+}
+
+cairo_text_extents_t PdfCanvas::setFont(double fontCm, const std::string& s, bool bold, double grey) {
+    cairo_select_font_face(cr_, fontFamily, CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr_, fontCm * pointsPerCm);
+    cairo_set_source_rgb(cr_, grey, grey, grey);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr_, s.c_str(), &e);
+    return e;
+}
+
+void PdfCanvas::text(PaperPoint at, double fontCm, const std::string& s, TextAlign align, bool bold) {
+    if (s.empty() || !(fontCm > 0)) return;
+    const cairo_text_extents_t e = setFont(fontCm, s, bold, 0);
+    double x = at.x * pointsPerCm;
+    if (align == TextAlign::Centre) x -= e.x_advance / 2;
+    if (align == TextAlign::Right) x -= e.x_advance;
+    cairo_move_to(cr_, x, at.y * pointsPerCm);
+    cairo_show_text(cr_, s.c_str());
+    cairo_new_path(cr_);
+}
+
+void PdfCanvas::centredText(PaperPoint at, double fontCm, const std::string& s, double grey) {
+    if (s.empty() || !(fontCm > 0)) return;
+    const cairo_text_extents_t e = setFont(fontCm, s, false, grey);
+    cairo_move_to(cr_, at.x * pointsPerCm - e.x_bearing - e.width / 2, at.y * pointsPerCm - e.y_bearing - e.height / 2);
+    cairo_show_text(cr_, s.c_str());
+    cairo_new_path(cr_);
+}
+
+void PdfCanvas::rectangle(const PaperRect& r, double widthMm, double grey) {
+    cairo_rectangle(cr_, r.left * pointsPerCm, r.top * pointsPerCm, r.width * pointsPerCm, r.height * pointsPerCm);
+    stroke(widthMm, grey);
+}
+
+void PdfCanvas::clipTo(const PaperRect& r) {
+    cairo_save(cr_);
+    cairo_rectangle(cr_, r.left * pointsPerCm, r.top * pointsPerCm, r.width * pointsPerCm, r.height * pointsPerCm);
+    cairo_clip(cr_);
+}
+
+void PdfCanvas::unclip() { cairo_restore(cr_); }
+
+}  // namespace meridiana
