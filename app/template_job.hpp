@@ -26,19 +26,25 @@ struct OutputsFailure {
     std::vector<std::string> written, notWritten;
 };
 
+// The line for standard error that tells a failed write: the failure, and
+// what it left written and not.
+std::string writeFailureLine(const OutputsFailure& failure);
+
 // What the job needs from outside; the platform implements it.
 class JobOutputs {
 public:
     virtual ~JobOutputs() = default;
     // Writes every file whole, all of them or none; the failure, or nothing.
     virtual std::optional<OutputsFailure> writeAll(const std::vector<OutputFile>& files) = 0;
-    // The template as a PDF file's bytes; throws std::runtime_error.
-    virtual std::string renderPdf(const Drawing& drawing, const PaperLayout& layout) = 0;
+    // The template as a PDF file's bytes, with the gnomon sheet's after the
+    // dial's where one is given; throws std::runtime_error.
+    virtual std::string renderPdf(const Drawing& drawing, const PaperLayout& layout, const Drawing* gnomonSheet) = 0;
     // One line for standard error (without its line end).
     virtual void reportError(const std::string& line) = 0;
 };
 
-// entered holds the five values (the others are ignored). Makes every file
+// With a shadow board named, writes the board alone. Otherwise entered
+// holds the five values (the others are ignored). Makes every file
 // the request names, then writes them; with no file named it writes the
 // title block's lines (the values and the dial's angles) to standard
 // output. Returns the exit status: 0, or 1 after a fault of the geometry

@@ -5,6 +5,7 @@ solstice curves named by month.
 
 Usage: template_svg_test.py BINARY VERSION
 """
+import math
 import os
 import re
 import tempfile
@@ -16,6 +17,7 @@ SVG = "{http://www.w3.org/2000/svg}"
 SITES = {
     "south wall": ["--latitude=45", "--longitude=15", "--azimuth=90", "--gnomon=10", "--zone=1"],
     "40 west": ["--latitude=41.9", "--longitude=12.5", "--azimuth=130", "--gnomon=15", "--zone=1"],
+    "30 east": ["--latitude=45", "--longitude=12", "--azimuth=60", "--gnomon=10", "--zone=1"],
     "south, north wall": ["--latitude=-33.9", "--longitude=151", "--azimuth=270", "--gnomon=10", "--zone=10"],
 }
 
@@ -40,7 +42,7 @@ def hour_of(curve_id):
 def pens_tell_the_hours_apart(folder):
     """Whole hours at least 20 % wider than half hours, half hours than quarter
     hours, and the noon line the widest line of the template, in both modes."""
-    for site in SITES:
+    for site in ("south wall", "40 west", "south, north wall"):
         for extra in (["--step=15"], ["--step=15", "--mean-time"]):
             root = svg_of(folder, site, extra)
             group = "analemmas" if "--mean-time" in extra else "hour-lines"
@@ -95,8 +97,42 @@ def names_of_curves_and_labels(folder):
         check(label + " names something", named in ids, label)
 
 
+def substyle_degrees(latitude, declination):
+    """The substyle's angle from the vertical on a vertical wall declining by
+    declination from the equator's side: atan(sin D / tan phi)."""
+    return abs(math.degrees(math.atan(math.sin(math.radians(declination)) / math.tan(math.radians(latitude)))))
+
+
+def angles_in_words():
+    # The working half of the substyle, from the radial point through the
+    # foot: on a wall declining 30 deg East in the North it runs down to the
+    # left; on a wall facing the equator it runs straight down (up in the
+    # South, where the radial point lies below the foot). The polar style
+    # leaves a southern wall in the North going down to the South, and a
+    # northern wall in the South going down to the North.
+    expected = {
+        "30 east": [f"Sustilare: dal punto radiale al piede e oltre, {substyle_degrees(45, 30):.2f}° dalla verticale "
+                    "verso il basso, a sinistra guardando la parete",
+                    "Stilo polare: uscendo dalla parete scende di 45.00° sotto l'orizzontale, verso Sud",
+                    "Declinazione della parete: 30.00° da Sud verso Est"],
+        "south wall": ["Sustilare: dal punto radiale al piede e oltre, 0.00° dalla verticale verso il basso",
+                       "Declinazione della parete: 0.00° (rivolta a Sud)"],
+        "south, north wall": ["Stilo polare: uscendo dalla parete scende di 33.90° sotto l'orizzontale, verso Nord",
+                              "Sustilare: dal punto radiale al piede e oltre, 0.00° dalla verticale verso il basso",
+                              "Declinazione della parete: 180.00° (rivolta a Nord)"],
+    }
+    for site, lines in expected.items():
+        r = run(SITES[site])
+        printed = r.stdout.decode().splitlines()
+        for line in lines:
+            check(f"{site}: {line}", line in printed, printed)
+        inclination = next((l for l in printed if l.startswith("Gnomone obliquo")), "")
+        check(site + ": inclination from the upward vertical", "dalla verticale in alto" in inclination, inclination)
+
+
 with tempfile.TemporaryDirectory() as folder:
     pens_tell_the_hours_apart(folder)
     straight_lines_are_two_point_paths(folder)
     names_of_curves_and_labels(folder)
+angles_in_words()
 report()
