@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "console/number_entry.hpp"
+#include "core/translation.hpp"
 
 namespace meridiana {
 
@@ -18,16 +19,16 @@ struct ValueOption {
     float DialState::*field;
     float low, high;
     bool lowExcluded;
-    const char* range;  // in words, for the message
+    const char* range;  // in words, for the message (looked up in the catalogue)
 };
 
 constexpr float maximumGnomonCm = 10000;
 const ValueOption valueOptions[] = {
-    {"latitude", &DialState::latitude, -90, 90, false, "da -90 a 90 gradi"},
-    {"longitude", &DialState::longitude, -180, 180, false, "da -180 a 180 gradi"},
-    {"azimuth", &DialState::wallAzimuth, 0, 360, false, "da 0 a 360 gradi"},
-    {"gnomon", &DialState::gnomonLength, 0, maximumGnomonCm, true, "maggiore di 0 e al più 10000 cm"},
-    {"zone", &DialState::timeZone, -14, 14, false, "da -14 a 14 ore"},
+    {"latitude", &DialState::latitude, -90, 90, false, N_("da -90 a 90 gradi")},
+    {"longitude", &DialState::longitude, -180, 180, false, N_("da -180 a 180 gradi")},
+    {"azimuth", &DialState::wallAzimuth, 0, 360, false, N_("da 0 a 360 gradi")},
+    {"gnomon", &DialState::gnomonLength, 0, maximumGnomonCm, true, N_("maggiore di 0 e al più 10000 cm")},
+    {"zone", &DialState::timeZone, -14, 14, false, N_("da -14 a 14 ore")},
 };
 
 const char* const templateOnlyOptions[] = {"paper", "landscape", "step", "area", "mean-time", "year", "date-lines"};
@@ -64,7 +65,7 @@ bool plainDecimalSyntax(const std::string& t) {
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 std::string notANumber(const std::string& option, const std::string& text) {
-    return "--" + option + ": " + quoted(text) + " non è un numero decimale (per esempio 45, -12.5, 1e1)";
+    return trf("--%s: %s non è un numero decimale (per esempio 45, -12.5, 1e1)", {option, quoted(text)});
 }
 
 std::optional<std::string> readValue(const ValueOption& o, const std::string& text, DialState& entered) {
@@ -73,7 +74,7 @@ std::optional<std::string> readValue(const ValueOption& o, const std::string& te
     const std::optional<float> value = parseEntry(text).value;
     const bool below = value && (o.lowExcluded ? !(*value > o.low) : !(*value >= o.low));
     if (!value || below || !(*value <= o.high)) {
-        return "--" + std::string(o.name) + "=" + text + ": fuori dall'intervallo (" + o.range + ")";
+        return trf("--%s=%s: fuori dall'intervallo (%s)", {o.name, text, tr(o.range)});
     }
     entered.*o.field = *value;
     return std::nullopt;
@@ -84,14 +85,14 @@ std::optional<std::string> readStep(const std::string& text, CommandRequest& r) 
         r.stepMinutes = std::stoi(text);
         return std::nullopt;
     }
-    return "--step=" + text + ": i minuti tra le linee orarie sono 60, 30 o 15";
+    return trf("--step=%s: i minuti tra le linee orarie sono 60, 30 o 15", {text});
 }
 
 std::optional<std::string> readPaper(const std::string& text, CommandRequest& r) {
     if (text == "a4") r.paper.paper = Paper::A4;
     else if (text == "a3") r.paper.paper = Paper::A3;
     else if (text == "letter") r.paper.paper = Paper::Letter;
-    else return "--paper=" + text + ": i formati sono a4, a3 e letter";
+    else return trf("--paper=%s: i formati sono a4, a3 e letter", {text});
     return std::nullopt;
 }
 
@@ -104,7 +105,8 @@ std::optional<double> areaCoordinate(const std::string& text) {
 }
 
 std::optional<std::string> readArea(const std::string& text, CommandRequest& r) {
-    const std::string wrong = "--area=" + text + ": servono quattro numeri in cm, SINISTRA,ALTO,DESTRA,BASSO, ciascuno da -1000000 a 1000000, con SINISTRA < DESTRA e BASSO < ALTO";
+    const std::string wrong = trf("--area=%s: servono quattro numeri in cm, SINISTRA,ALTO,DESTRA,BASSO, ciascuno da "
+                                  "-1000000 a 1000000, con SINISTRA < DESTRA e BASSO < ALTO", {text});
     std::vector<double> values;
     std::size_t start = 0;
     for (;;) {
@@ -130,7 +132,7 @@ std::optional<std::string> readTemplatePath(const std::string& path, CommandRequ
     };
     if (path == "-" || endsWith(".svg")) r.templateFormat = TemplateFormat::Svg;
     else if (endsWith(".pdf")) r.templateFormat = TemplateFormat::Pdf;
-    else return "--template=" + path + ": il nome del file finisce in .pdf o in .svg (oppure - per l'SVG sullo standard output)";
+    else return trf("--template=%s: il nome del file finisce in .pdf o in .svg (oppure - per l'SVG sullo standard output)", {path});
     r.templatePath = path;
     return std::nullopt;
 }
@@ -140,8 +142,8 @@ std::optional<std::string> readYear(const std::string& text, CommandRequest& r) 
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), year);
     if (text.size() != 4 || error != std::errc() || end != text.data() + text.size() || year < firstYear ||
         year > lastYear) {
-        return "--year=" + text + ": l'anno ha quattro cifre, da " + std::to_string(firstYear) + " a " +
-               std::to_string(lastYear);
+        return trf("--year=%s: l'anno ha quattro cifre, da %s a %s",
+                   {text, std::to_string(firstYear), std::to_string(lastYear)});
     }
     r.year = year;
     return std::nullopt;
@@ -151,18 +153,18 @@ std::optional<std::string> readDateLines(const std::string& text, CommandRequest
     if (text == "solstices") r.dateLines = DateLineSet::Solstices;
     else if (text == "signs") r.dateLines = DateLineSet::Signs;
     else if (text == "months") r.dateLines = DateLineSet::Months;
-    else return "--date-lines=" + text + ": le linee diurne sono solstices, signs o months";
+    else return trf("--date-lines=%s: le linee diurne sono solstices, signs o months", {text});
     return std::nullopt;
 }
 
 std::optional<std::string> readAnalemmasPath(const std::string& path, CommandRequest& r) {
-    if (path.empty()) return std::string("--analemmas: manca il nome del file");
+    if (path.empty()) return trf("--%s: manca il nome del file", {"analemmas"});
     r.analemmasPath = path;
     return std::nullopt;
 }
 
 std::optional<std::string> readTablePath(const std::string& path, CommandRequest& r) {
-    if (path.empty()) return std::string("--table: manca il nome del file");
+    if (path.empty()) return trf("--%s: manca il nome del file", {"table"});
     r.tablePath = path;
     return std::nullopt;
 }
@@ -183,7 +185,7 @@ std::optional<std::string> readOne(const GivenOption& o, CommandRequest& r) {
     else if (o.name == "mean-time") r.meanTime = true;
     else if (o.name == "help") r.action = CommandAction::Help;
     else if (o.name == "version") r.action = CommandAction::Version;
-    else return "opzione sconosciuta: --" + o.name;
+    else return trf("opzione sconosciuta: --%s", {o.name});
     return std::nullopt;
 }
 
@@ -202,7 +204,7 @@ std::optional<std::string> sameFileOutputs(const CommandRequest& r,
         for (std::size_t j = i + 1; j < std::size(paths); ++j) {
             const auto &a = *paths[i].second, &b = *paths[j].second;
             if (a && b && same(*a, *b)) {
-                return std::string(paths[i].first) + " e " + paths[j].first + " non possono scrivere lo stesso file";
+                return trf("%s e %s non possono scrivere lo stesso file", {paths[i].first, paths[j].first});
             }
         }
     }
@@ -213,7 +215,7 @@ CommandReading readCommand(const std::vector<GivenOption>& given) {
     CommandRequest r;
     std::map<std::string, int> seen;
     for (const GivenOption& o : given) {
-        if (++seen[o.name] == 2) return {std::nullopt, "l'opzione --" + o.name + " è data due volte"};
+        if (++seen[o.name] == 2) return {std::nullopt, trf("l'opzione --%s è data due volte", {o.name})};
     }
     for (const GivenOption& o : given) {
         if (auto error = readOne(o, r)) return {std::nullopt, *error};
@@ -225,13 +227,13 @@ CommandReading readCommand(const std::vector<GivenOption>& given) {
         if (seen.contains(v.name)) ++values;
         else missing += std::string(missing.empty() ? "" : ", ") + "--" + v.name;
     }
-    if (values != 0 && !missing.empty()) return {std::nullopt, "mancano i valori: " + missing};
+    if (values != 0 && !missing.empty()) return {std::nullopt, trf("mancano i valori: %s", {missing})};
     if (auto clash = sameFileOutputs(r, [](const std::string& a, const std::string& b) { return a == b; })) {
         return {std::nullopt, *clash};
     }
     if (!r.wantsFiles()) {
         for (const char* name : templateOnlyOptions) {
-            if (seen.contains(name)) return {std::nullopt, "--" + std::string(name) + " serve solo con --template, --table o --analemmas"};
+            if (seen.contains(name)) return {std::nullopt, trf("--%s serve solo con --template, --table o --analemmas", {name})};
         }
     }
     if (values != 0) r.action = CommandAction::Job;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ascii_text.hpp"
 #include "drawing/drawing.hpp"
 #include "drawing/paper.hpp"
 #include "drawing/template_options.hpp"
@@ -63,8 +64,9 @@ std::optional<std::string> sameFileOutputs(const CommandRequest& r,
 // even a blank.
 std::optional<float> plainDecimal(const std::string& text);
 
-// The texts the command line prints (UTF-8, each ending in a line end).
-std::string helpText();
+// The texts the command line prints, each ending in a line end, in the
+// user's language (core/translation.hpp) and the terminal's characters.
+std::string helpText(Charset charset);
 std::string versionText();
 std::string usageHint();  // one line pointing to --help
 

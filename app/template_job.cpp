@@ -6,6 +6,7 @@
 
 #include "console/error_stop.hpp"
 #include "core/fault.hpp"
+#include "core/translation.hpp"
 #include "drawing/analemmas.hpp"
 #include "drawing/csv_writer.hpp"
 #include "drawing/dial_angles.hpp"
@@ -65,7 +66,7 @@ std::vector<File> filesOf(const CommandRequest& r, const DialState& entered, Job
     if (r.analemmasPath) {
         files.push_back({*r.analemmasPath, analemmaCsv(analemmaPoints(s, templateOptionsOf(r, s).year, r.stepMinutes))});
     }
-    if (!r.wantsFiles()) files.push_back({"-", anglesText(s, r)});
+    if (!r.wantsFiles()) files.push_back({"-", outputs.forTerminal(anglesText(s, r))});
     return files;
 }
 
@@ -76,16 +77,16 @@ int runTemplateJob(const CommandRequest& request, const DialState& entered, JobO
     try {
         files = filesOf(request, entered, outputs);
     } catch (const Fault& fault) {
-        outputs.reportError("meridiana: errore nel calcolo: " + std::string(errorMessage(fault.errorNumber)) +
-                            "; nessun file scritto");
+        outputs.reportError(trf("meridiana: errore nel calcolo: %s; nessun file scritto",
+                                {tr(errorMessage(fault.errorNumber).data())}));
         return errorExitStatus;
     } catch (const std::runtime_error& e) {
-        outputs.reportError(std::string("meridiana: PDF non creato: ") + e.what() + "; nessun file scritto");
+        outputs.reportError(trf("meridiana: PDF non creato: %s; nessun file scritto", {e.what()}));
         return errorExitStatus;
     }
     for (const File& file : files) {
         if (const auto failure = outputs.writeWhole(file.path, file.bytes)) {
-            outputs.reportError("meridiana: impossibile scrivere " + *failure);
+            outputs.reportError(trf("meridiana: impossibile scrivere %s", {*failure}));
             return errorExitStatus;
         }
     }
