@@ -50,7 +50,10 @@ const HelpBlock helpBlocks[] = {
               "legale; da -14 a 14)")),
     paragraph(""),
     paragraph(N_("I file (- per lo standard output):")),
-    option(N_("-t, --template=FILE"), N_("la sagoma in scala 1:1: PDF se FILE finisce in .pdf, SVG se finisce in .svg o se è -")),
+    option(N_("-t, --template=FILE"),
+           N_("la sagoma in scala 1:1: PDF se FILE finisce in .pdf, SVG se finisce in .svg o se è -, DXF (R12, in "
+              "mm, per il taglio laser o a controllo numerico) se finisce in .dxf; il PDF e il DXF portano anche la "
+              "sagoma dello gnomone")),
     option(N_("-c, --table=FILE"),
            N_("la tabella delle linee orarie in CSV: una riga per ora e per giorno, colonne "
               "ora,giorno,x_cm,y_cm,illuminato (giorno -1 solstizio di dicembre, 0 equinozi, 1 solstizio di "
@@ -60,6 +63,15 @@ const HelpBlock helpBlocks[] = {
            N_("gli analemmi in CSV: una riga per ora (dalle 6 alle 18, al passo di --step) e per giorno "
               "dell'anno, colonne ora,data,x_cm,y_cm,illuminato (data come AAAA-MM-GG; le altre come nella "
               "tabella)")),
+    option(N_("    --gnomon-template=FILE"),
+           N_("la sola sagoma dello gnomone in scala 1:1 (il triangolo dello stilo con la linguetta da fissare alla "
+              "parete), in PDF, SVG o DXF come --template")),
+    option(N_("    --equation-of-time=FILE"),
+           N_("l'equazione del tempo in CSV: una riga per giorno di --year, colonne data,correzione_min (i minuti da "
+              "aggiungere alla lettura della meridiana per avere l'ora del fuso, alle 12 dell'orologio)")),
+    option(N_("    --summer-time"),
+           N_("numera ogni linea oraria una seconda volta con l'ora legale (un'ora in più), vicino alla sua "
+              "estremità estiva")),
     option(N_("-s, --step=MINUTI"), N_("minuti tra le linee orarie: 60 (predefinito), 30 o 15")),
     option(N_("-m, --mean-time"),
            N_("linee orarie come analemmi del tempo medio del fuso: la meridiana segna l'ora dell'orologio "
@@ -85,7 +97,8 @@ const HelpBlock helpBlocks[] = {
     paragraph(N_("Il sole vero non è un orologio: l'equazione del tempo, la differenza tra il tempo solare vero e "
                  "il tempo medio, va da circa -14 minuti (metà febbraio) a +16 minuti (inizio novembre). Senza "
                  "--mean-time le linee orarie sono rette e segnano l'ora del fuso senza questa correzione: la "
-                 "lettura va corretta con una tabella dell'equazione del tempo. Con --mean-time ogni linea "
+                 "lettura va corretta con la tabella dell'equazione del tempo che la sagoma riporta (o con "
+                 "--equation-of-time). Con --mean-time ogni linea "
                  "oraria diventa un analemma (una curva a otto) che si legge direttamente contro l'orologio, "
                  "tutto l'anno: tratto continuo da dicembre a giugno, tratteggiato da giugno a dicembre.")),
     paragraph(""),

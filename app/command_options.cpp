@@ -31,7 +31,8 @@ const ValueOption valueOptions[] = {
     {"zone", &DialState::timeZone, -14, 14, false, N_("da -14 a 14 ore")},
 };
 
-const char* const templateOnlyOptions[] = {"paper", "landscape", "step", "area", "mean-time", "year", "date-lines"};
+const char* const templateOnlyOptions[] = {"paper", "landscape", "step", "area", "mean-time", "year", "date-lines",
+                                           "summer-time"};
 
 // The years of the Gregorian calendar that the solar model serves well.
 constexpr int firstYear = 1583, lastYear = 2999;
@@ -122,18 +123,29 @@ std::optional<std::string> readArea(const std::string& text, CommandRequest& r) 
     return std::nullopt;
 }
 
-// The template's format by its file name: .pdf or .svg; "-" is SVG.
-std::optional<std::string> readTemplatePath(const std::string& path, CommandRequest& r) {
+// A drawing's format by its file name: .pdf, .svg or .dxf; "-" is SVG.
+std::optional<TemplateFormat> drawingFormat(const std::string& path) {
     auto endsWith = [&](const char* suffix) {
         const std::string s = suffix;
         if (path.size() < s.size()) return false;
         return std::equal(s.begin(), s.end(), path.end() - static_cast<long>(s.size()),
                           [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
     };
-    if (path == "-" || endsWith(".svg")) r.templateFormat = TemplateFormat::Svg;
-    else if (endsWith(".pdf")) r.templateFormat = TemplateFormat::Pdf;
-    else return trf("--template=%s: il nome del file finisce in .pdf o in .svg (oppure - per l'SVG sullo standard output)", {path});
-    r.templatePath = path;
+    if (path == "-" || endsWith(".svg")) return TemplateFormat::Svg;
+    if (endsWith(".pdf")) return TemplateFormat::Pdf;
+    if (endsWith(".dxf")) return TemplateFormat::Dxf;
+    return std::nullopt;
+}
+
+std::optional<std::string> readDrawingPath(const std::string& option, const std::string& path,
+                                           std::optional<std::string>& to, TemplateFormat& format) {
+    const auto found = drawingFormat(path);
+    if (!found) {
+        return trf("--%s=%s: il nome del file finisce in .pdf, .svg o .dxf (oppure - per l'SVG sullo standard output)",
+                   {option, path});
+    }
+    format = *found;
+    to = path;
     return std::nullopt;
 }
 
@@ -173,7 +185,13 @@ std::optional<std::string> readOne(const GivenOption& o, CommandRequest& r) {
     for (const ValueOption& v : valueOptions) {
         if (o.name == v.name) return readValue(v, o.value, r.entered);
     }
-    if (o.name == "template") return readTemplatePath(o.value, r);
+    if (o.name == "template") return readDrawingPath(o.name, o.value, r.templatePath, r.templateFormat);
+    if (o.name == "gnomon-template") return readDrawingPath(o.name, o.value, r.gnomonPath, r.gnomonFormat);
+    if (o.name == "equation-of-time") {
+        if (o.value.empty()) return trf("--%s: manca il nome del file", {"equation-of-time"});
+        r.equationOfTimePath = o.value;
+        return std::nullopt;
+    }
     if (o.name == "table") return readTablePath(o.value, r);
     if (o.name == "step") return readStep(o.value, r);
     if (o.name == "paper") return readPaper(o.value, r);
@@ -183,6 +201,7 @@ std::optional<std::string> readOne(const GivenOption& o, CommandRequest& r) {
     if (o.name == "analemmas") return readAnalemmasPath(o.value, r);
     if (o.name == "landscape") r.paper.landscape = true;
     else if (o.name == "mean-time") r.meanTime = true;
+    else if (o.name == "summer-time") r.summerTime = true;
     else if (o.name == "help") r.action = CommandAction::Help;
     else if (o.name == "version") r.action = CommandAction::Version;
     else return trf("opzione sconosciuta: --%s", {o.name});
@@ -199,7 +218,8 @@ std::optional<float> plainDecimal(const std::string& text) {
 std::optional<std::string> sameFileOutputs(const CommandRequest& r,
                                            const std::function<bool(const std::string&, const std::string&)>& same) {
     const std::pair<const char*, const std::optional<std::string>*> paths[] = {
-        {"--template", &r.templatePath}, {"--table", &r.tablePath}, {"--analemmas", &r.analemmasPath}};
+        {"--template", &r.templatePath}, {"--table", &r.tablePath}, {"--analemmas", &r.analemmasPath},
+        {"--gnomon-template", &r.gnomonPath}, {"--equation-of-time", &r.equationOfTimePath}};
     for (std::size_t i = 0; i < std::size(paths); ++i) {
         for (std::size_t j = i + 1; j < std::size(paths); ++j) {
             const auto &a = *paths[i].second, &b = *paths[j].second;
@@ -233,7 +253,10 @@ CommandReading readCommand(const std::vector<GivenOption>& given) {
     }
     if (!r.wantsFiles()) {
         for (const char* name : templateOnlyOptions) {
-            if (seen.contains(name)) return {std::nullopt, trf("--%s serve solo con --template, --table o --analemmas", {name})};
+            if (seen.contains(name)) {
+                return {std::nullopt, trf("--%s serve solo con un file da scrivere (--template, --table, --analemmas, "
+                                          "--gnomon-template, --equation-of-time)", {name})};
+            }
         }
     }
     if (values != 0) r.action = CommandAction::Job;

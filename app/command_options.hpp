@@ -29,7 +29,7 @@ enum class CommandAction {
     Job,          // the five values given: no screens
 };
 
-enum class TemplateFormat { Svg, Pdf };
+enum class TemplateFormat { Svg, Pdf, Dxf };
 
 struct CommandRequest {
     CommandAction action = CommandAction::Interactive;
@@ -42,7 +42,13 @@ struct CommandRequest {
     bool meanTime = false;
     std::optional<int> year;  // absent: the current year, which the platform fills in
     DateLineSet dateLines = DateLineSet::Solstices;
-    bool wantsFiles() const { return templatePath || tablePath || analemmasPath; }
+    // The gnomon sheet alone (--gnomon-template), in the format of its name;
+    // the equation of time's CSV (--equation-of-time); the hour lines
+    // numbered a second time for summer time (--summer-time).
+    std::optional<std::string> gnomonPath, equationOfTimePath;
+    TemplateFormat gnomonFormat = TemplateFormat::Svg;
+    bool summerTime = false;
+    bool wantsFiles() const { return templatePath || tablePath || analemmasPath || gnomonPath || equationOfTimePath; }
 };
 
 // A request, or the message of a usage or value error (exit status 2).

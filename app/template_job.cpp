@@ -10,6 +10,9 @@
 #include "drawing/analemmas.hpp"
 #include "drawing/csv_writer.hpp"
 #include "drawing/dial_angles.hpp"
+#include "drawing/dxf_writer.hpp"
+#include "drawing/equation_of_time.hpp"
+#include "drawing/gnomon_sheet.hpp"
 #include "drawing/svg_writer.hpp"
 #include "drawing/table_points.hpp"
 #include "drawing/template_builder.hpp"
@@ -45,9 +48,37 @@ TemplateOptions templateOptionsOf(const CommandRequest& r, const DialState& s) {
     return options;
 }
 
+// The gnomon's plate for the template's area.
+Drawing gnomonSheetOf(const CommandRequest& r, DialState s) {
+    const DialAngles angles = dialAngles(s);
+    return gnomonSheet(gnomonShape(s, angles, templateOptionsOf(r, s).area));
+}
+
+// The template; the PDF and the DXF carry the gnomon sheet too.
 std::string templateBytes(const CommandRequest& r, const DialState& s, JobOutputs& outputs) {
     const Drawing drawing = buildTemplate(s, templateOptionsOf(r, s));
-    return r.templateFormat == TemplateFormat::Pdf ? outputs.renderPdf(drawing, r.paper) : templateSvg(drawing);
+    switch (r.templateFormat) {
+        case TemplateFormat::Svg: break;
+        case TemplateFormat::Pdf: {
+            const Drawing sheet = gnomonSheetOf(r, s);
+            return outputs.renderPdf(drawing, r.paper, &sheet);
+        }
+        case TemplateFormat::Dxf: {
+            const Drawing sheet = gnomonSheetOf(r, s);
+            return templateDxf(drawing, &sheet);
+        }
+    }
+    return templateSvg(drawing);
+}
+
+std::string gnomonBytes(const CommandRequest& r, const DialState& s, JobOutputs& outputs) {
+    const Drawing sheet = gnomonSheetOf(r, s);
+    switch (r.gnomonFormat) {
+        case TemplateFormat::Svg: break;
+        case TemplateFormat::Pdf: return outputs.renderPdf(sheet, r.paper, nullptr);
+        case TemplateFormat::Dxf: return gnomonSheetDxf(sheet);
+    }
+    return gnomonSheetSvg(sheet);
 }
 
 std::string anglesText(DialState s, const CommandRequest& r) {
@@ -65,6 +96,10 @@ std::vector<File> filesOf(const CommandRequest& r, const DialState& entered, Job
     if (r.tablePath) files.push_back({*r.tablePath, tableCsv(tablePoints(s, r.stepMinutes))});
     if (r.analemmasPath) {
         files.push_back({*r.analemmasPath, analemmaCsv(analemmaPoints(s, templateOptionsOf(r, s).year, r.stepMinutes))});
+    }
+    if (r.gnomonPath) files.push_back({*r.gnomonPath, gnomonBytes(r, s, outputs)});
+    if (r.equationOfTimePath) {
+        files.push_back({*r.equationOfTimePath, equationOfTimeCsv(yearCorrections(templateOptionsOf(r, s).year, s.timeZone))});
     }
     if (!r.wantsFiles()) files.push_back({"-", outputs.forTerminal(anglesText(s, r))});
     return files;

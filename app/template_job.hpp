@@ -18,8 +18,9 @@ public:
     // Writes the bytes as the named file ("-": standard output), whole or
     // not at all; the failure's text ("path: reason"), or nothing.
     virtual std::optional<std::string> writeWhole(const std::string& path, const std::string& bytes) = 0;
-    // The template as a PDF file's bytes; throws std::runtime_error.
-    virtual std::string renderPdf(const Drawing& drawing, const PaperLayout& layout) = 0;
+    // The template as a PDF file's bytes, with the gnomon sheet's after the
+    // dial's where one is given; throws std::runtime_error.
+    virtual std::string renderPdf(const Drawing& drawing, const PaperLayout& layout, const Drawing* gnomonSheet) = 0;
     // One line for standard error (without its line end).
     virtual void reportError(const std::string& line) = 0;
     // The dial's angles, written to standard output, as the terminal takes

@@ -32,7 +32,11 @@ const option longOptions[] = {
     {"landscape", no_argument, nullptr, 'L'},      {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},        {"mean-time", no_argument, nullptr, 'm'},
     {"year", required_argument, nullptr, 'y'},     {"date-lines", required_argument, nullptr, 'd'},
-    {"analemmas", required_argument, nullptr, 'n'}, {nullptr, 0, nullptr, 0},
+    {"analemmas", required_argument, nullptr, 'n'},
+    // Long names only: values past any character.
+    {"gnomon-template", required_argument, nullptr, 1001}, {"equation-of-time", required_argument, nullptr, 1002},
+    {"summer-time", no_argument, nullptr, 1003},
+    {nullptr, 0, nullptr, 0},
 };
 // A leading colon: a missing value comes back as ':', apart from an unknown option.
 constexpr const char* shortOptions = ":l:o:a:g:z:t:c:s:r:p:LhVmy:d:n:";
@@ -73,7 +77,9 @@ public:
     std::optional<std::string> writeWhole(const std::string& path, const std::string& bytes) override {
         return writeFileWhole(path, bytes);
     }
-    std::string renderPdf(const Drawing& drawing, const PaperLayout& layout) override { return templatePdf(drawing, layout); }
+    std::string renderPdf(const Drawing& drawing, const PaperLayout& layout, const Drawing* gnomonSheet) override {
+        return templatePdf(drawing, layout, gnomonSheet);
+    }
     void reportError(const std::string& line) override { sayError(line); }
     std::string forTerminal(const std::string& text) override { return inCharset(text, terminalCharset()); }
 };

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <string_view>
 
+#include "drawing/group_names.hpp"
 #include "drawing/template_style.hpp"
 
 namespace meridiana {
@@ -51,23 +53,16 @@ std::string escaped(std::string_view text) {
     return out;
 }
 
-const char* groupOf(LineKind kind) {
-    switch (kind) {
-        case LineKind::HourLine:
-        case LineKind::MinorHourLine: return "hour-lines";
-        case LineKind::Analemma: return "analemmas";
-        case LineKind::DateLine: return "date-lines";
-        case LineKind::Substyle: return "substyle";
-    }
-    return "lines";
-}
-
 // Every piece of one curve in one stroke as the subpaths of one path.
 std::string pathData(const Drawing& d, std::string_view name, bool dashed) {
     std::string data;
     for (const Polyline& line : d.lines) {
         if (line.name != name || line.dashed != dashed) continue;
+        // A straight piece is written as the two-point path an editor takes
+        // for a line.
+        const bool straight = isStraight(line.kind) && line.points.size() > 2;
         for (std::size_t i = 0; i < line.points.size(); ++i) {
+            if (straight && i != 0 && i + 1 != line.points.size()) continue;
             data += (data.empty() ? "" : " ") + std::string(i == 0 ? "M" : "L") + xOf(line.points[i]) + "," + yOf(line.points[i]);
         }
     }
@@ -75,6 +70,16 @@ std::string pathData(const Drawing& d, std::string_view name, bool dashed) {
 }
 
 std::string dashStroke() { return " stroke-dasharray=\"" + mm(style::dashOnMm) + "," + mm(style::dashOffMm) + "\""; }
+
+// The construction lines: thin dots, unlike any line of the dial.
+std::string dotStroke() { return " stroke-dasharray=\"" + mm(style::dotOnMm) + "," + mm(style::dotOffMm) + "\""; }
+
+bool holds(const Drawing& d, std::string_view group) {
+    for (const Polyline& l : d.lines) {
+        if (groupOf(l.kind) == group) return true;
+    }
+    return false;
+}
 
 void writeGroupOfLines(std::string& out, const Drawing& d, std::string_view group) {
     out += "<g id=\"" + std::string(group) + "\" fill=\"none\" stroke=\"black\" stroke-linecap=\"round\">\n";
@@ -85,7 +90,7 @@ void writeGroupOfLines(std::string& out, const Drawing& d, std::string_view grou
         for (const std::string& name : written) seen = seen || name == line.name;
         if (seen) continue;
         written.push_back(line.name);
-        const std::string width = " stroke-width=\"" + mm(style::lineWidthMm(line.kind)) + "\"";
+        const std::string width = " stroke-width=\"" + mm(style::lineWidthMm(line)) + "\"";
         const std::string solid = pathData(d, line.name, false), dashed = pathData(d, line.name, true);
         const std::string id = " id=\"" + escaped(line.name) + "\"";
         if (!solid.empty() && !dashed.empty()) {
@@ -94,7 +99,8 @@ void writeGroupOfLines(std::string& out, const Drawing& d, std::string_view grou
             out += "<g" + id + ">\n<path" + width + " d=\"" + solid + "\"/>\n<path" + width + dashStroke() + " d=\"" +
                    dashed + "\"/>\n</g>\n";
         } else {
-            out += "<path" + id + width + (dashed.empty() ? "" : dashStroke()) + " d=\"" + solid + dashed + "\"/>\n";
+            const std::string pattern = style::dotted(line.kind) ? dotStroke() : dashed.empty() ? "" : dashStroke();
+            out += "<path" + id + width + pattern + " d=\"" + solid + dashed + "\"/>\n";
         }
     }
     out += "</g>\n";
@@ -104,14 +110,17 @@ std::string line(double x1, double y1, double x2, double y2) {
     return "<line x1=\"" + mm(x1) + "\" y1=\"" + mm(y1) + "\" x2=\"" + mm(x2) + "\" y2=\"" + mm(y2) + "\"/>\n";
 }
 
-void writeMarks(std::string& out, const Drawing& d, MarkKind kind, std::string_view group) {
-    out += "<g id=\"" + std::string(group) + "\" fill=\"none\" stroke=\"black\" stroke-width=\"" + mm(style::markLineMm) + "\">\n";
+void writeMarks(std::string& out, const Drawing& d, MarkKind kind) {
+    out += "<g id=\"" + std::string(groupOf(kind)) + "\" fill=\"none\" stroke=\"black\" stroke-width=\"" + mm(style::markLineMm) + "\">\n";
     for (const Mark& m : d.marks) {
         if (m.kind != kind) continue;
         const double x = m.at.x * mmPerCm, y = -m.at.y * mmPerCm;
         if (kind == MarkKind::GnomonFoot) {
             out += line(x - style::footCrossArmMm, y, x + style::footCrossArmMm, y);
             out += line(x, y - style::footCrossArmMm, x, y + style::footCrossArmMm);
+        } else if (kind == MarkKind::Nodus) {
+            out += "<circle cx=\"" + mm(x) + "\" cy=\"" + mm(y) + "\" r=\"" + mm(style::radialRingRadiusMm) + "\"/>\n";
+            out += "<circle cx=\"" + mm(x) + "\" cy=\"" + mm(y) + "\" r=\"" + mm(style::nodusDotMm) + "\" fill=\"black\"/>\n";
         } else {
             out += "<circle cx=\"" + mm(x) + "\" cy=\"" + mm(y) + "\" r=\"" + mm(style::radialRingRadiusMm) + "\"/>\n";
         }
@@ -119,14 +128,24 @@ void writeMarks(std::string& out, const Drawing& d, MarkKind kind, std::string_v
     out += "</g>\n";
 }
 
-std::string text(double x, double y, double heightMm, std::string_view anchor, std::string_view content) {
-    return "<text x=\"" + mm(x) + "\" y=\"" + mm(y) + "\" font-size=\"" + mm(heightMm) + "\" text-anchor=\"" +
+std::string text(double x, double y, double heightMm, std::string_view anchor, std::string_view content,
+                 std::string_view id = {}) {
+    const std::string idAttribute = id.empty() ? std::string() : " id=\"" + escaped(id) + "\"";
+    return "<text" + idAttribute + " x=\"" + mm(x) + "\" y=\"" + mm(y) + "\" font-size=\"" + mm(heightMm) + "\" text-anchor=\"" +
            std::string(anchor) + "\">" + escaped(content) + "</text>\n";
 }
 
-void writeLabels(std::string& out, const Drawing& d) {
-    out += "<g id=\"labels\" font-family=\"sans-serif\" fill=\"black\" dominant-baseline=\"central\">\n";
-    for (const Label& l : d.labels) out += text(l.at.x * mmPerCm, -l.at.y * mmPerCm, l.heightCm * mmPerCm, "middle", l.text);
+void writeLabels(std::string& out, const Drawing& d, LabelKind kind) {
+    const bool gnomon = kind == LabelKind::Gnomon;
+    out += "<g id=\"" + std::string(groupOf(kind)) + "\" font-family=\"sans-serif\" fill=\"black\" dominant-baseline=\"central\">\n";
+    std::map<std::string, int> seen;  // labels so far of each object
+    for (const Label& l : d.labels) {
+        if ((l.kind == LabelKind::Gnomon) != gnomon) continue;
+        // "label-hour-7", and "label-hour-7-2" for a second label of the same line.
+        const int n = ++seen[l.of];
+        const std::string id = "label-" + (l.of.empty() ? std::string("text") : l.of) + (n > 1 ? "-" + std::to_string(n) : "");
+        out += text(l.at.x * mmPerCm, -l.at.y * mmPerCm, l.heightCm * mmPerCm, "middle", l.text, id);
+    }
     out += "</g>\n";
 }
 
@@ -151,25 +170,48 @@ void writeTitleBlock(std::string& out, const TitleBlock& t) {
     out += "</g>\n";
 }
 
-}  // namespace
-
-std::string templateSvg(const Drawing& d) {
+// The document's head: its size and viewBox those of the drawing's extent.
+std::string documentHead(const Drawing& d, std::string_view title) {
     const WallArea a = d.extent();
     const std::string width = mm(a.width() * mmPerCm), height = mm(a.height() * mmPerCm);
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + width + "mm\" height=\"" + height +
            "mm\" viewBox=\"" + mm(a.left * mmPerCm) + " " + mm(-a.top * mmPerCm) + " " + width + " " + height + "\">\n";
-    out += "<title>Orologio solare: sagoma in scala 1:1</title>\n";
+    out += "<title>" + escaped(title) + "</title>\n";
+    return out;
+}
+
+}  // namespace
+
+std::string templateSvg(const Drawing& d) {
+    std::string out = documentHead(d, "Orologio solare: sagoma in scala 1:1");
+    // The construction lines first, under everything else.
+    for (const LineKind kind : {LineKind::PlumbLine, LineKind::HorizonLine, LineKind::NoonMeridian}) {
+        if (holds(d, groupOf(kind))) writeGroupOfLines(out, d, groupOf(kind));
+    }
     writeGroupOfLines(out, d, "substyle");
     writeGroupOfLines(out, d, "date-lines");
     bool analemmas = false;
     for (const Polyline& l : d.lines) analemmas = analemmas || l.kind == LineKind::Analemma;
     if (analemmas) writeGroupOfLines(out, d, "analemmas");
     writeGroupOfLines(out, d, "hour-lines");
-    writeMarks(out, d, MarkKind::GnomonFoot, "gnomon-foot");
-    writeMarks(out, d, MarkKind::RadialPoint, "radial-point");
-    writeLabels(out, d);
+    writeMarks(out, d, MarkKind::GnomonFoot);
+    writeMarks(out, d, MarkKind::RadialPoint);
+    writeLabels(out, d, LabelKind::Hour);
     writeTitleBlock(out, d.title);
+    out += "</svg>\n";
+    return out;
+}
+
+std::string gnomonSheetSvg(const Drawing& d) {
+    std::string out = documentHead(d, "Orologio solare: sagoma dello gnomone in scala 1:1");
+    writeGroupOfLines(out, d, groupOf(LineKind::GnomonOutline));
+    writeGroupOfLines(out, d, groupOf(LineKind::GnomonFold));
+    writeGroupOfLines(out, d, groupOf(LineKind::GnomonAngle));
+    writeMarks(out, d, MarkKind::GnomonFoot);
+    writeMarks(out, d, MarkKind::RadialPoint);
+    writeMarks(out, d, MarkKind::Nodus);
+    writeLabels(out, d, LabelKind::Gnomon);
     out += "</svg>\n";
     return out;
 }

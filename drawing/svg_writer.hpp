@@ -14,4 +14,9 @@ namespace meridiana {
 
 std::string templateSvg(const Drawing& drawing);
 
+// The gnomon sheet (drawing/gnomon_sheet.hpp) alone, in the same units and
+// frame: groups gnomon-outline, gnomon-fold, gnomon-foot, radial-point,
+// nodus and gnomon-labels.
+std::string gnomonSheetSvg(const Drawing& sheet);
+
 }  // namespace meridiana

@@ -28,7 +28,7 @@ void addGnomonFoot(Drawing& d) {
     if (!insideArea(foot, d.area)) return;
     d.marks.push_back({MarkKind::GnomonFoot, foot});
     const double h = minorLabelHeight(d.area);
-    d.labels.push_back({LabelKind::Mark, keptInside({foot.x + 6 * h, foot.y - h}, d.area, h, "piede dello gnomone"), "piede dello gnomone", h});
+    d.labels.push_back({LabelKind::Mark, keptInside({foot.x + 6 * h, foot.y - h}, d.area, h, "piede dello gnomone"), "piede dello gnomone", h, "gnomon-foot"});
 }
 
 void addRadialPoint(Drawing& d, const DialAngles& angles) {
@@ -36,7 +36,7 @@ void addRadialPoint(Drawing& d, const DialAngles& angles) {
     const WallPoint at = *angles.radialPoint;
     d.marks.push_back({MarkKind::RadialPoint, at});
     const double h = minorLabelHeight(d.area);
-    d.labels.push_back({LabelKind::Mark, keptInside({at.x + 5 * h, at.y + h}, d.area, h, "punto radiale"), "punto radiale", h});
+    d.labels.push_back({LabelKind::Mark, keptInside({at.x + 5 * h, at.y + h}, d.area, h, "punto radiale"), "punto radiale", h, "radial-point"});
 }
 
 // The line through the foot along the substyle, across the whole area.
@@ -56,6 +56,19 @@ void addAnalemma(Drawing& d, DialState& s, int year, SolsticeDays solstices, flo
         addCurve(d, LineKind::Analemma, hourLineName(clockTime), branch.samples, branch.dashed);
 }
 
+constexpr int noonMinutes = 12 * minutesPerHour;
+
+HourRank rankOf(int minutes) {
+    if (minutes == noonMinutes) return HourRank::Noon;
+    if (minutes % minutesPerHour == 0) return HourRank::Whole;
+    return minutes % (minutesPerHour / 2) == 0 ? HourRank::Half : HourRank::Quarter;
+}
+
+// The pieces of a clock time's curve, from firstPiece on, get its rank.
+void rankPieces(Drawing& d, std::size_t firstPiece, HourRank rank) {
+    for (std::size_t i = firstPiece; i < d.lines.size(); ++i) d.lines[i].rank = rank;
+}
+
 void addHourLines(Drawing& d, DialState& s, const TemplateOptions& options) {
     const SolsticeDays solstices = options.meanTime ? solsticeDays(options.year, s.timeZone) : SolsticeDays{};
     for (int minutes = 0; minutes < hoursInDay * minutesPerHour; minutes += options.stepMinutes) {
@@ -70,6 +83,7 @@ void addHourLines(Drawing& d, DialState& s, const TemplateOptions& options) {
             if (!withinTheDay(s)) continue;
             addCurve(d, whole ? LineKind::HourLine : LineKind::MinorHourLine, hourLineName(clockTime), samples);
         }
+        rankPieces(d, firstPiece, rankOf(minutes));
         if (whole) labelHourLine(d, firstPiece, shortestDecimal(clockTime));
     }
 }
@@ -86,12 +100,13 @@ struct SolsticeLine {
     const char* label;
 };
 
-// Named by the table's seasons; labelled by their dates, which hold in
-// both hemispheres.
+// Named and labelled by their months, which hold in both hemispheres (a
+// season's name would be wrong in the South); the table's season gives the
+// declination.
 constexpr SolsticeLine solsticeLines[] = {
-    {-1, "winter-solstice", "21 dicembre"},
+    {-1, "december-solstice", "21 dicembre"},
     {0, "equinox", "21 marzo, 23 settembre"},
-    {1, "summer-solstice", "21 giugno"},
+    {1, "june-solstice", "21 giugno"},
 };
 
 // The curves of the set chosen: the table's three declinations, or the

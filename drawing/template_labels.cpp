@@ -72,7 +72,7 @@ void labelHourLine(Drawing& d, std::size_t firstPiece, const std::string& text) 
         const WallPoint other = keptInside(beyondEnd(*nearest.first, *nearest.second, h), d.area, h, text);
         if (!overlapsALabel(d.labels, other, h, text)) at = other;
     }
-    d.labels.push_back({LabelKind::Hour, at, text, h});
+    d.labels.push_back({LabelKind::Hour, at, text, h, d.lines[firstPiece].name});
 }
 
 void labelDateLine(Drawing& d, std::size_t firstPiece, const std::string& text) {
@@ -96,7 +96,7 @@ void labelDateLine(Drawing& d, std::size_t firstPiece, const std::string& text) 
             break;
         }
     }
-    d.labels.push_back({LabelKind::Date, at, text, h});
+    d.labels.push_back({LabelKind::Date, at, text, h, d.lines[firstPiece].name});
 }
 
 }  // namespace meridiana

@@ -13,31 +13,67 @@
 namespace meridiana::style {
 
 // --- Pens, mm wide -----------------------------------------------------------
-inline constexpr double hourLineMm = 0.5;    // a whole hour
-inline constexpr double minorHourLineMm = 0.25;  // a half or quarter hour
-inline constexpr double analemmaMm = 0.25;
+// The hours tell themselves apart by weight, each rank at least a fifth
+// heavier than the next, the noon line the heaviest; the same pens serve the
+// straight hour lines and the analemmas.
+inline constexpr double noonLineMm = 0.7;
+inline constexpr double hourLineMm = 0.5;     // a whole hour
+inline constexpr double halfHourLineMm = 0.35;
+inline constexpr double quarterHourLineMm = 0.25;
 inline constexpr double dateLineMm = 0.35;
 inline constexpr double substyleMm = 0.25;
+// The lines that set the template true (plumb, horizon, noon meridian):
+// thin and dotted, unlike any line of the dial.
+inline constexpr double constructionLineMm = 0.18;
+// The gnomon sheet: the cut outline, and the tab's fold (dashed).
+inline constexpr double gnomonOutlineMm = 0.3;
+inline constexpr double gnomonFoldMm = 0.25;
 
-inline constexpr double lineWidthMm(LineKind kind) {
-    switch (kind) {
-        case LineKind::HourLine: return hourLineMm;
-        case LineKind::MinorHourLine: return minorHourLineMm;
-        case LineKind::Analemma: return analemmaMm;
+inline constexpr double hourPenMm(HourRank rank) {
+    switch (rank) {
+        case HourRank::Noon: return noonLineMm;
+        case HourRank::Whole: return hourLineMm;
+        case HourRank::Half: return halfHourLineMm;
+        case HourRank::Quarter: return quarterHourLineMm;
+    }
+    return quarterHourLineMm;
+}
+
+// A line's pen: an hour line's or an analemma's by its rank (a minor hour
+// line is at most a half hour), the others' by their kind.
+inline constexpr double lineWidthMm(const Polyline& line) {
+    switch (line.kind) {
+        case LineKind::HourLine: return hourPenMm(line.rank == HourRank::Noon ? HourRank::Noon : HourRank::Whole);
+        case LineKind::MinorHourLine: return hourPenMm(line.rank == HourRank::Half ? HourRank::Half : HourRank::Quarter);
+        case LineKind::Analemma: return hourPenMm(line.rank);
         case LineKind::DateLine: return dateLineMm;
         case LineKind::Substyle: return substyleMm;
+        case LineKind::PlumbLine:
+        case LineKind::HorizonLine:
+        case LineKind::NoonMeridian: return constructionLineMm;
+        case LineKind::GnomonOutline: return gnomonOutlineMm;
+        case LineKind::GnomonFold: return gnomonFoldMm;
+        case LineKind::GnomonAngle: return constructionLineMm;
     }
-    return minorHourLineMm;
+    return quarterHourLineMm;
 }
 
 // A dashed line (the substyle, an analemma's falling branch): on, then off.
 inline constexpr double dashOnMm = 4;
 inline constexpr double dashOffMm = 2;
+// A dotted line (the construction lines): on, then off.
+inline constexpr double dotOnMm = 0.6;
+inline constexpr double dotOffMm = 1.8;
+
+inline constexpr bool dotted(LineKind kind) {
+    return kind == LineKind::PlumbLine || kind == LineKind::HorizonLine || kind == LineKind::NoonMeridian;
+}
 
 // --- Marks, mm ---------------------------------------------------------------
 inline constexpr double markLineMm = 0.3;       // the pen of the cross and the ring
 inline constexpr double footCrossArmMm = 5;     // the gnomon's foot: a cross, arms from its centre
 inline constexpr double radialRingRadiusMm = 2; // the radial point: a ring
+inline constexpr double nodusDotMm = 0.6;       // the nodus: a dot in the radial point's ring
 
 // --- The title block --------------------------------------------------------
 // Its line height on the wall: a share of the area's height, within limits

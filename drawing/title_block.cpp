@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <numbers>
 #include <string_view>
 
 #include "drawing/number_text.hpp"
@@ -66,6 +67,57 @@ double coveredLength(const Drawing& drawing, const WallArea& block) {
     return length;
 }
 
+// The angles in words, so that no sign or sense has to be guessed and a
+// layout cannot come out mirrored.
+
+// Which way the polar style runs: along the Earth's axis, at the latitude to
+// the horizontal, up toward the pole above the horizon (North in the
+// northern hemisphere) and down toward the other.
+std::string styleSlopeLine(const DialState& s, const DialAngles& angles) {
+    const double latitude = s.latitude;
+    if (latitude == 0) return "Stilo polare: orizzontale, da Nord a Sud";
+    const std::string slope = degrees(std::fabs(latitude));
+    const char* raisedPole = latitude > 0 ? "Nord" : "Sud";
+    const char* lowerPole = latitude > 0 ? "Sud" : "Nord";
+    if (angles.styleParallelToWall) {
+        return "Stilo polare: parallelo alla parete, sale di " + slope + " sull'orizzontale verso " + raisedPole;
+    }
+    // The wall faces the raised pole's side when its normal has a part
+    // toward that pole: a northern wall in the North.
+    const double facingNorth = -std::cos(angles.wallDeclinationDeg * std::numbers::pi / 180);
+    const bool rises = latitude > 0 ? facingNorth > 0 : facingNorth < 0;
+    return rises ? "Stilo polare: uscendo dalla parete sale di " + slope + " sopra l'orizzontale, verso " + raisedPole
+                 : "Stilo polare: uscendo dalla parete scende di " + slope + " sotto l'orizzontale, verso " + lowerPole;
+}
+
+// A direction on the wall (x right facing it, y up) as an angle from the
+// nearer vertical, up or down, and the side it leans to.
+std::string fromVertical(WallPoint d) {
+    const double fromDown = std::atan2(std::fabs(d.x), -d.y) * 180 / std::numbers::pi;
+    const bool down = fromDown <= 90;
+    const double angle = down ? fromDown : 180 - fromDown;
+    std::string text = degrees(angle) + " dalla verticale verso " + (down ? "il basso" : "l'alto");
+    if (angle < 0.005) return text;  // upright to the printed digits: no side
+    return text + (d.x > 0 ? ", a destra" : ", a sinistra") + " guardando la parete";
+}
+
+// The substyle's working half: from the radial point through the foot,
+// where the shadows fall; on an East or West wall, with no radial point,
+// the line through the foot, read on its upper half.
+std::string substyleLine(const DialAngles& angles) {
+    if (!angles.substyleDirection) return "Sustilare: nessuna (stilo perpendicolare alla parete)";
+    const WallPoint u = *angles.substyleDirection;
+    if (!angles.radialPoint) return "Sustilare: retta per il piede, " + fromVertical(u.y >= 0 ? u : WallPoint{-u.x, -u.y});
+    return "Sustilare: dal punto radiale al piede e oltre, " + fromVertical({-u.x, -u.y});
+}
+
+std::string wallDeclinationLine(double declinationDeg) {
+    const std::string text = "Declinazione della parete: " + degrees(std::fabs(declinationDeg));
+    if (std::fabs(declinationDeg) < 0.005) return text + " (rivolta a Sud)";
+    if (std::fabs(declinationDeg) > 179.995) return text + " (rivolta a Nord)";
+    return text + " da Sud verso " + (declinationDeg < 0 ? "Est" : "Ovest");
+}
+
 }  // namespace
 
 std::vector<std::string> titleLines(const DialState& s, const DialAngles& angles, const TemplateOptions& options) {
@@ -77,19 +129,20 @@ std::vector<std::string> titleLines(const DialState& s, const DialAngles& angles
         "Gnomone perpendicolare: " + shortestDecimal(s.gnomonLength) + " cm",
         "Fuso orario: " + shortestDecimal(s.timeZone) + " h avanti rispetto a Greenwich",
     };
+    // The results screen's inclination, as it measures it.
+    const std::string inclination = "inclinazione " + twoDecimals(angles.obliqueGnomonInclinationDeg) +
+                                    "° (dalla verticale in alto alla direzione del polo Nord celeste)";
     if (angles.obliqueGnomonLength) {
-        lines.push_back("Gnomone obliquo: lunghezza " + twoDecimals(*angles.obliqueGnomonLength) + " cm, inclinazione " +
-                        twoDecimals(angles.obliqueGnomonInclinationDeg) + "°");
+        lines.push_back("Gnomone obliquo: lunghezza " + twoDecimals(*angles.obliqueGnomonLength) + " cm, " + inclination);
         lines.push_back("Punto radiale: X = " + twoDecimals(static_cast<float>(angles.radialPoint->x)) + " cm, Y = " +
                         twoDecimals(static_cast<float>(angles.radialPoint->y)) + " cm");
     } else {
-        lines.push_back("Gnomone obliquo: inclinazione " + twoDecimals(angles.obliqueGnomonInclinationDeg) + "°");
+        lines.push_back("Gnomone obliquo: " + inclination);
     }
-    lines.push_back("Altezza dello stilo sulla parete: " + degrees(angles.styleHeightDeg));
-    lines.push_back(angles.substyleFromVerticalDeg
-                        ? "Sustilare: " + degrees(*angles.substyleFromVerticalDeg) + " dalla verticale (positivo verso destra)"
-                        : "Sustilare: nessuna (stilo perpendicolare alla parete)");
-    lines.push_back("Declinazione della parete: " + degrees(angles.wallDeclinationDeg) + " (da Sud, positiva verso Ovest)");
+    lines.push_back(styleSlopeLine(s, angles));
+    lines.push_back("Altezza dello stilo sulla parete: " + degrees(angles.styleHeightDeg) + " (angolo tra stilo e parete)");
+    lines.push_back(substyleLine(angles));
+    lines.push_back(wallDeclinationLine(angles.wallDeclinationDeg));
     if (angles.styleParallelToWall) {
         lines.push_back(std::string("Parete rivolta a ") + (angles.wallDeclinationDeg < 0 ? "Est" : "Ovest") +
                         ": stilo parallelo alla parete, linee orarie parallele, nessun punto radiale");

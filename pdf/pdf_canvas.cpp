@@ -14,7 +14,8 @@ constexpr double pointsPerMm = pointsPerCm / 10;
 constexpr const char* fontFamily = "sans-serif";
 
 using style::lineWidthMm, style::dashOnMm, style::dashOffMm;
-using style::footCrossArmMm, style::radialRingRadiusMm, style::markLineMm;
+using style::footCrossArmMm, style::radialRingRadiusMm, style::markLineMm, style::nodusDotMm;
+using style::dotted, style::dotOnMm, style::dotOffMm;
 // A label whose reference point lies this far outside the visible wall
 // cannot reach into it (labels are a few centimetres long at most).
 constexpr double labelReachCm = 10;
@@ -65,11 +66,12 @@ void PdfCanvas::polyline(const Polyline& line, const SheetView& view, double lin
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
     moveTo(view.toPaper(line.points[0]));
     for (std::size_t i = 1; i < line.points.size(); ++i) lineTo(view.toPaper(line.points[i]));
-    if (line.dashed) {
-        const double dashes[] = {dashOnMm * lineScale * pointsPerMm, dashOffMm * lineScale * pointsPerMm};
+    if (line.dashed || dotted(line.kind)) {
+        const double on = dotted(line.kind) ? dotOnMm : dashOnMm, off = dotted(line.kind) ? dotOffMm : dashOffMm;
+        const double dashes[] = {on * lineScale * pointsPerMm, off * lineScale * pointsPerMm};
         cairo_set_dash(cr_, dashes, 2, 0);
     }
-    stroke(lineWidthMm(line.kind) * lineScale);
+    stroke(lineWidthMm(line) * lineScale);
     cairo_set_dash(cr_, nullptr, 0, 0);
 }
 
@@ -77,6 +79,12 @@ void PdfCanvas::mark(const Mark& m, const SheetView& view, double lineScale) {
     const PaperPoint at = view.toPaper(m.at);
     switch (m.kind) {
         case MarkKind::GnomonFoot: cross(at, footCrossArmMm * lineScale, markLineMm * lineScale); return;
+        case MarkKind::Nodus:
+            cairo_new_sub_path(cr_);
+            cairo_arc(cr_, at.x * pointsPerCm, at.y * pointsPerCm, nodusDotMm * lineScale * pointsPerMm, 0, 2 * M_PI);
+            cairo_set_source_rgb(cr_, 0, 0, 0);
+            cairo_fill(cr_);
+            [[fallthrough]];
         case MarkKind::RadialPoint:
             cairo_new_sub_path(cr_);
             cairo_arc(cr_, at.x * pointsPerCm, at.y * pointsPerCm, radialRingRadiusMm * lineScale * pointsPerMm, 0,

@@ -93,11 +93,11 @@ def noon_analemma(folder, rows):
     check("noon analemma drawn", len(curves.get(("analemmas", "hour-12"), [])) == 2, curves.get(("analemmas", "hour-12")))
     # The ends meet the solstice curves where they cross the noon line. Those
     # curves are drawn for 23.5°, the sun turns at 23.44°: 0.8 mm lower in summer.
-    for name, end in [("winter-solstice", max(noon, key=lambda p: p[2])), ("summer-solstice", min(noon, key=lambda p: p[2]))]:
+    for name, end in [("december-solstice", max(noon, key=lambda p: p[2])), ("june-solstice", min(noon, key=lambda p: p[2]))]:
         points = [p for piece in curves[("date-lines", name)] for p in piece]
         crossing = min(points, key=lambda p: abs(p[0]))
         check("end at " + name, abs(crossing[0]) < 1e-9 and abs(crossing[1] - end[2]) < 0.1, (crossing, end))
-        check("solstice day " + name, end[0][5:7] == ("12" if name[0] == "w" else "06"), end)
+        check("solstice day " + name, end[0][5:7] == ("12" if name[0] == "d" else "06"), end)
     # The equinox days of 2026 by the almanac: 20 March (14:46 UT) and
     # 23 September (0:05 UT), the days whose noon declination is nearest 0.
     equinox = curves[("date-lines", "equinox")]

@@ -118,7 +118,7 @@ void expectOnlyLitParts(const Entry& e, int stepMinutes) {
             samples[hourLineName(t)].push_back({t, single(ext(-23.5f + 0.25f * static_cast<float>(i)) * s.degToRad)});
         }
     }
-    const std::pair<const char*, float> days[] = {{"winter-solstice", -1}, {"equinox", 0}, {"summer-solstice", 1}};
+    const std::pair<const char*, float> days[] = {{"december-solstice", -1}, {"equinox", 0}, {"june-solstice", 1}};
     for (const auto& [name, season] : days) {
         const float declination = single((ext(season) * s.degToRad) * 23.5f);
         for (int minute = 0; minute <= 24 * 60; ++minute) samples[name].push_back({static_cast<float>(minute) / 60.0f, declination});

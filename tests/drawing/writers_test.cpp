@@ -123,6 +123,21 @@ TEST(SvgWriter, APlateOfAnyGnomonKeepsItsSizeAndShape) {
     }
 }
 
+// A label's id is its object's name; a second label of the same object
+// takes the next number.
+TEST(SvgWriter, ALabelsIdNamesWhatItLabels) {
+    Drawing d;
+    d.area = {-10, 10, 10, -10};
+    d.labels = {{LabelKind::Hour, {1, 1}, "7", 1, "hour-7"},
+                {LabelKind::Date, {2, 2}, "21 giugno", 1, "june-solstice"},
+                {LabelKind::Hour, {3, 3}, "7", 1, "hour-7"}};
+    const std::string svg = templateSvg(d);
+    for (const char* id : {"id=\"label-hour-7\"", "id=\"label-june-solstice\"", "id=\"label-hour-7-2\""}) {
+        EXPECT_NE(svg.find(id), std::string::npos) << id;
+    }
+    EXPECT_EQ(svg.find("label-hour-7-3"), std::string::npos);
+}
+
 TEST(CsvWriter, EveryCoordinateReadsBackAsItsSingle) {
     const DialState s = derived(45, 15, 90, 10, 1);
     const std::vector<TablePoint> points = tablePoints(s, 15);

@@ -237,25 +237,28 @@ TEST_F(PdfReadBack, RegistrationCrossesWhereNeighboursShareTheStrip) {
     }
 }
 
-// Pens on paper, from the template style: hour lines 0.5 mm, date lines
-// 0.35 mm, half hours 0.25 mm, the substyle dashed 4 mm on, 2 mm off. Four
-// upright lines on one sheet rendered at 254 dpi, where a pixel is a tenth
-// of a millimetre.
+// Pens on paper, from the template style: the noon line 0.7 mm, other hour
+// lines 0.5 mm, date lines and half hours 0.35 mm, quarter hours 0.25 mm,
+// the substyle dashed 4 mm on, 2 mm off. Upright lines on one sheet
+// rendered at 254 dpi, where a pixel is a tenth of a millimetre.
 TEST_F(PdfReadBack, LinesKeepTheirPensAndDashes) {
     Drawing d;
     d.area = {-7.5, 5, 7.5, -15};  // one A4 sheet: the frame's wall starts at x −9.5, y 8.1
     const struct {
         LineKind kind;
+        HourRank rank;
         bool dashed;
         double x;  // cm on the wall
         int minWidth, maxWidth;
     } lines[] = {
-        {LineKind::HourLine, false, -6, 4, 6},
-        {LineKind::DateLine, false, -4, 3, 4},
-        {LineKind::MinorHourLine, false, -2, 2, 3},
-        {LineKind::Substyle, true, 2, 2, 4},
+        {LineKind::HourLine, HourRank::Whole, false, -6, 4, 6},
+        {LineKind::DateLine, HourRank::Whole, false, -4, 3, 4},
+        {LineKind::MinorHourLine, HourRank::Quarter, false, -2, 2, 3},
+        {LineKind::Substyle, HourRank::Whole, true, 2, 2, 4},
+        {LineKind::HourLine, HourRank::Noon, false, -8, 6, 8},
+        {LineKind::Analemma, HourRank::Half, false, -1, 3, 4},
     };
-    for (const auto& l : lines) d.lines.push_back({l.kind, "line", l.dashed, {{l.x, 4}, {l.x, -5}}});
+    for (const auto& l : lines) d.lines.push_back({l.kind, "line", l.dashed, {{l.x, 4}, {l.x, -5}}, l.rank});
     const Grey g = render(write(d, {Paper::A4, false}), 1, 254);
     const auto dark = [&](int x, int y) { return static_cast<unsigned char>(g.pixels[y * g.width + x]) < 128; };
     // Wall cm to pixels: 1 cm of margin, then the frame's wall.
