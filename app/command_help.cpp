@@ -102,6 +102,27 @@ const HelpBlock helpBlocks[] = {
                  "oraria diventa un analemma (una curva a otto) che si legge direttamente contro l'orologio, "
                  "tutto l'anno: tratto continuo da dicembre a giugno, tratteggiato da giugno a dicembre.")),
     paragraph(""),
+    paragraph(N_("Misurare la parete: l'azimut dall'ombra di un chiodo (senza gli altri valori).")),
+    option(N_("    --shadow=DATA,ORA,CHIODO,DESTRA[,BASSO]"),
+           N_("una lettura dell'ombra (fino a 100, ciascuna con il suo --shadow), con --latitude, --longitude e "
+              "--zone: DATA AAAA-MM-GG (dal 1583 al 2999), ORA HH:MM o HH:MM:SS dell'orologio usato, il cui fuso "
+              "è --zone (2 con l'ora legale in Italia); CHIODO la lunghezza del chiodo fuori dalla tavoletta, in "
+              "mm; DESTRA la distanza in mm della punta dell'ombra dal piede del chiodo, verso destra guardando la "
+              "parete (negativa a sinistra); BASSO, se misurata, quella sotto il piede. Stampa per ogni lettura il "
+              "sole e la parete che dà, poi la media, la dispersione e --azimuth da usare; avverte se le letture "
+              "sono disperse o se l'altezza del sole non torna (un orologio o un fuso sbagliati)")),
+    option(N_("    --shadow-board=FILE"),
+           N_("la tavoletta da stampare al 100% (.pdf o .svg; --paper e --landscape valgono): la croce del chiodo, "
+              "la linea a piombo, la griglia millimetrata, le due barre di 10 cm e i passi da seguire")),
+    option(N_("    --nail=MM"), N_("la lunghezza del chiodo scritta sulla tavoletta (da 5 a 500 mm, predefinita 50)")),
+    paragraph(""),
+    paragraph(N_("Fissata la tavoletta a piombo sulla parete e piantato il chiodo nella croce, si segna la punta "
+                 "dell'ombra a un'ora letta su un orologio regolato al secondo, si leggono DESTRA e BASSO sulla "
+                 "griglia, si ripete a ore diverse e si danno le letture a meridiana:")),
+    verbatim("meridiana --latitude=45 --longitude=12.5 --zone=2 \\\n"
+             "  --shadow=2026-06-10,10:15:00,50,-31.2,18.4 \\\n"
+             "  --shadow=2026-06-10,14:40,50,22.0"),
+    paragraph(""),
     paragraph(N_("Con --template, --table o --analemmas ma senza i cinque valori si aprono le schermate e i file si "
                  "scrivono alla fine normale del calcolo, per i valori inseriti.\n"
                  "Con i cinque valori e nessun file si stampano gli angoli della meridiana.")),
@@ -115,9 +136,11 @@ const HelpBlock helpBlocks[] = {
              "meridiana --latitude=45 --longitude=12.5 --azimuth=90 --gnomon=10 \\\n"
              "          --zone=1 --table=-\n"
              "meridiana -l 45 -o 12.5 -a 90 -g 10 -z 1 --mean-time --date-lines=months \\\n"
-             "          --template=medio.svg"),
+             "          --template=medio.svg\n"
+             "meridiana --shadow-board=tavoletta.pdf --nail=50"),
     paragraph(""),
-    paragraph(N_("Stato di uscita: 0 se tutto va bene; 1 per un errore di calcolo o di scrittura di un file; 2 per "
+    paragraph(N_("Stato di uscita: 0 se tutto va bene; 1 per un errore di calcolo o di scrittura di un file o per "
+                 "una lettura con il sole sotto l'orizzonte; 2 per "
                  "un'opzione o un valore non validi; 70 per un errore interno; 74 se non si possono scrivere le "
                  "schermate; 129 se il terminale si chiude; 130 per Ctrl+C durante l'inserimento di un numero o "
                  "per la fine dell'input durante un inserimento. Uno standard output chiuso (una pipe chiusa "

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <utility>
+#include <variant>
 
 #include "console/number_entry.hpp"
 #include "core/translation.hpp"
@@ -181,6 +182,38 @@ std::optional<std::string> readTablePath(const std::string& path, CommandRequest
     return std::nullopt;
 }
 
+std::optional<std::string> readShadowOption(const std::string& text, CommandRequest& r) {
+    auto reading = readShadow(text, static_cast<int>(r.shadows.size()) + 1);
+    if (auto* refused = std::get_if<std::string>(&reading)) return *refused;
+    r.shadowTexts.push_back(text);
+    r.shadows.push_back(std::get<ShadowReading>(reading));
+    return std::nullopt;
+}
+
+// The board is a sheet to print: PDF or SVG.
+std::optional<std::string> readBoardPath(const std::string& path, CommandRequest& r) {
+    const auto format = drawingFormat(path);
+    if (!format || *format == TemplateFormat::Dxf) {
+        return trf("--%s=%s: il nome del file finisce in .pdf o in .svg (oppure - per l'SVG sullo standard output)",
+                   {"shadow-board", path});
+    }
+    r.boardFormat = *format;
+    r.boardPath = path;
+    return std::nullopt;
+}
+
+// The nail of the board, in mm.
+constexpr float shortestNailMm = 5, longestNailMm = 500;
+
+std::optional<std::string> readNail(const std::string& text, CommandRequest& r) {
+    const std::optional<float> value = plainDecimal(text);
+    if (!value || !(*value >= shortestNailMm && *value <= longestNailMm)) {
+        return trf("--nail=%s: la lunghezza del chiodo è in mm, da 5 a 500", {text});
+    }
+    r.nailMm = *value;
+    return std::nullopt;
+}
+
 std::optional<std::string> readOne(const GivenOption& o, CommandRequest& r) {
     for (const ValueOption& v : valueOptions) {
         if (o.name == v.name) return readValue(v, o.value, r.entered);
@@ -199,6 +232,9 @@ std::optional<std::string> readOne(const GivenOption& o, CommandRequest& r) {
     if (o.name == "year") return readYear(o.value, r);
     if (o.name == "date-lines") return readDateLines(o.value, r);
     if (o.name == "analemmas") return readAnalemmasPath(o.value, r);
+    if (o.name == "shadow") return readShadowOption(o.value, r);
+    if (o.name == "shadow-board") return readBoardPath(o.value, r);
+    if (o.name == "nail") return readNail(o.value, r);
     if (o.name == "landscape") r.paper.landscape = true;
     else if (o.name == "mean-time") r.meanTime = true;
     else if (o.name == "summer-time") r.summerTime = true;
@@ -208,7 +244,34 @@ std::optional<std::string> readOne(const GivenOption& o, CommandRequest& r) {
     return std::nullopt;
 }
 
+// A reading run takes the site and its readings; the board, the paper.
+std::optional<std::string> readWallMeasure(const std::map<std::string, int>& seen, CommandRequest& r) {
+    const bool readings = seen.contains("shadow"), board = seen.contains("shadow-board");
+    if (readings && board) return std::string(tr("--shadow e --shadow-board non si usano insieme"));
+    if (seen.contains("nail") && !board) return std::string(tr("--nail serve solo con --shadow-board"));
+    if (!readings && !board) return std::nullopt;
+    const std::vector<std::string> allowed =
+        readings ? std::vector<std::string>{"shadow", "latitude", "longitude", "zone"}
+                 : std::vector<std::string>{"shadow-board", "nail", "paper", "landscape"};
+    for (const auto& [name, count] : seen) {
+        if (std::find(allowed.begin(), allowed.end(), name) != allowed.end()) continue;
+        if (readings) return trf("--%s non si usa con --shadow: le letture vogliono solo --latitude, --longitude e --zone", {name});
+        return trf("--%s non si usa con --shadow-board: la tavoletta non dipende dal luogo né dalla parete", {name});
+    }
+    if (readings) {
+        std::string missing;
+        for (const char* name : {"latitude", "longitude", "zone"}) {
+            if (!seen.contains(name)) missing += std::string(missing.empty() ? "" : ", ") + "--" + name;
+        }
+        if (!missing.empty()) return trf("--shadow vuole anche: %s", {missing});
+    }
+    r.action = readings ? CommandAction::Readings : CommandAction::Board;
+    return std::nullopt;
+}
+
 }  // namespace
+
+bool isPlainDecimal(const std::string& text) { return plainDecimalSyntax(text); }
 
 std::optional<float> plainDecimal(const std::string& text) {
     if (!plainDecimalSyntax(text)) return std::nullopt;
@@ -235,11 +298,14 @@ CommandReading readCommand(const std::vector<GivenOption>& given) {
     CommandRequest r;
     std::map<std::string, int> seen;
     for (const GivenOption& o : given) {
-        if (++seen[o.name] == 2) return {std::nullopt, trf("l'opzione --%s è data due volte", {o.name})};
+        // Only the readings come many at a time.
+        if (++seen[o.name] == 2 && o.name != "shadow") return {std::nullopt, trf("l'opzione --%s è data due volte", {o.name})};
     }
     for (const GivenOption& o : given) {
         if (auto error = readOne(o, r)) return {std::nullopt, *error};
     }
+    if (r.action != CommandAction::Interactive) return {r, ""};
+    if (auto error = readWallMeasure(seen, r)) return {std::nullopt, *error};
     if (r.action != CommandAction::Interactive) return {r, ""};
     int values = 0;
     std::string missing;

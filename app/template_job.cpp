@@ -13,6 +13,7 @@
 #include "drawing/dxf_writer.hpp"
 #include "drawing/equation_of_time.hpp"
 #include "drawing/gnomon_sheet.hpp"
+#include "drawing/shadow_board.hpp"
 #include "drawing/svg_writer.hpp"
 #include "drawing/table_points.hpp"
 #include "drawing/template_builder.hpp"
@@ -88,10 +89,20 @@ std::string anglesText(DialState s, const CommandRequest& r) {
     return text;
 }
 
+std::string boardBytes(const CommandRequest& r, JobOutputs& outputs) {
+    const Drawing board = shadowBoard(r.nailMm, r.paper);
+    return r.boardFormat == TemplateFormat::Pdf ? outputs.renderPdf(board, r.paper, nullptr) : shadowBoardSvg(board);
+}
+
 // Every file's bytes, before any is written.
 std::vector<File> filesOf(const CommandRequest& r, const DialState& entered, JobOutputs& outputs) {
-    const DialState s = derivedFrom(entered);
     std::vector<File> files;
+    // The shadow board is drawn before the wall is known: it alone.
+    if (r.boardPath) {
+        files.push_back({*r.boardPath, boardBytes(r, outputs)});
+        return files;
+    }
+    const DialState s = derivedFrom(entered);
     if (r.templatePath) files.push_back({*r.templatePath, templateBytes(r, s, outputs)});
     if (r.tablePath) files.push_back({*r.tablePath, tableCsv(tablePoints(s, r.stepMinutes))});
     if (r.analemmasPath) {

@@ -28,7 +28,8 @@ public:
     virtual std::string forTerminal(const std::string& text) { return text; }
 };
 
-// entered holds the five values (the others are ignored). Makes every file
+// With a shadow board named, writes the board alone. Otherwise entered
+// holds the five values (the others are ignored). Makes every file
 // the request names, then writes them; with no file named it writes the
 // title block's lines (the values and the dial's angles) to standard
 // output. Returns the exit status: 0, or 1 after a fault of the geometry

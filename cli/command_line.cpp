@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/command_options.hpp"
+#include "app/readings_job.hpp"
 #include "app/template_job.hpp"
 #include "cli/process.hpp"
 #include "cli/user_locale.hpp"
@@ -36,6 +37,9 @@ const option longOptions[] = {
     // Long names only: values past any character.
     {"gnomon-template", required_argument, nullptr, 1001}, {"equation-of-time", required_argument, nullptr, 1002},
     {"summer-time", no_argument, nullptr, 1003},
+    // The wall measured by a nail's shadow.
+    {"shadow", required_argument, nullptr, 1004}, {"shadow-board", required_argument, nullptr, 1005},
+    {"nail", required_argument, nullptr, 1006},
     {nullptr, 0, nullptr, 0},
 };
 // A leading colon: a missing value comes back as ':', apart from an unknown option.
@@ -133,9 +137,14 @@ int runCommandLine(int argc, char** argv) {
     switch (request.action) {
         case CommandAction::Help: return writeAll(STDOUT_FILENO, helpText(terminalCharset())) ? 0 : 1;
         case CommandAction::Version: return writeAll(STDOUT_FILENO, versionText()) ? 0 : 1;
-        case CommandAction::Job: {
+        case CommandAction::Job:
+        case CommandAction::Board: {
             ProcessOutputs outputs;
             return runTemplateJob(request, request.entered, outputs);
+        }
+        case CommandAction::Readings: {
+            ProcessOutputs outputs;
+            return runReadingsJob(request, outputs);
         }
         case CommandAction::Interactive: break;
     }

@@ -153,6 +153,9 @@ void marks(DxfOut& o, const Drawing& d, const Placement& p) {
                 break;
             case MarkKind::Nodus: circle(o, layer, x, y, nodusDotMm); [[fallthrough]];
             case MarkKind::RadialPoint: circle(o, layer, x, y, radialRingRadiusMm); break;
+            // The shadow board is printed, never drawn as DXF.
+            case MarkKind::Nail:
+            case MarkKind::ThreadMark: break;
         }
     }
 }

@@ -15,6 +15,9 @@ const char* groupOf(LineKind kind) {
         case LineKind::GnomonOutline: return "gnomon-outline";
         case LineKind::GnomonFold: return "gnomon-fold";
         case LineKind::GnomonAngle: return "gnomon-angle";
+        case LineKind::BoardGrid:
+        case LineKind::BoardGridMajor: return "grid";
+        case LineKind::BoardPlumbLine: return "plumb-line";
     }
     return "lines";
 }
@@ -24,6 +27,8 @@ const char* groupOf(MarkKind kind) {
         case MarkKind::GnomonFoot: return "gnomon-foot";
         case MarkKind::RadialPoint: return "radial-point";
         case MarkKind::Nodus: return "nodus";
+        case MarkKind::Nail: return "nail";
+        case MarkKind::ThreadMark: return "thread-marks";
     }
     return "marks";
 }

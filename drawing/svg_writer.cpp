@@ -74,6 +74,14 @@ std::string dashStroke() { return " stroke-dasharray=\"" + mm(style::dashOnMm) +
 // The construction lines: thin dots, unlike any line of the dial.
 std::string dotStroke() { return " stroke-dasharray=\"" + mm(style::dotOnMm) + "," + mm(style::dotOffMm) + "\""; }
 
+// A grey as an SVG colour: "#808080" for 0.5.
+std::string greyColour(double grey) {
+    char text[8];
+    const int level = static_cast<int>(std::lround(grey * 255));
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", level, level, level);
+    return text;
+}
+
 bool holds(const Drawing& d, std::string_view group) {
     for (const Polyline& l : d.lines) {
         if (groupOf(l.kind) == group) return true;
@@ -90,7 +98,8 @@ void writeGroupOfLines(std::string& out, const Drawing& d, std::string_view grou
         for (const std::string& name : written) seen = seen || name == line.name;
         if (seen) continue;
         written.push_back(line.name);
-        const std::string width = " stroke-width=\"" + mm(style::lineWidthMm(line)) + "\"";
+        std::string width = " stroke-width=\"" + mm(style::lineWidthMm(line)) + "\"";
+        if (line.kind == LineKind::BoardGrid) width += " stroke=\"" + greyColour(style::boardGridGrey) + "\"";
         const std::string solid = pathData(d, line.name, false), dashed = pathData(d, line.name, true);
         const std::string id = " id=\"" + escaped(line.name) + "\"";
         if (!solid.empty() && !dashed.empty()) {
@@ -110,12 +119,21 @@ std::string line(double x1, double y1, double x2, double y2) {
     return "<line x1=\"" + mm(x1) + "\" y1=\"" + mm(y1) + "\" x2=\"" + mm(x2) + "\" y2=\"" + mm(y2) + "\"/>\n";
 }
 
+std::string nailMark(double x, double y) {
+    const double r = style::nailRingRadiusMm, arm = r / std::sqrt(2.0);
+    return "<g stroke-width=\"" + mm(style::nailLineMm) + "\">\n" + line(x - arm, y - arm, x + arm, y + arm) +
+           line(x - arm, y + arm, x + arm, y - arm) + "<circle cx=\"" + mm(x) + "\" cy=\"" + mm(y) + "\" r=\"" + mm(r) +
+           "\"/>\n</g>\n";
+}
+
 void writeMarks(std::string& out, const Drawing& d, MarkKind kind) {
     out += "<g id=\"" + std::string(groupOf(kind)) + "\" fill=\"none\" stroke=\"black\" stroke-width=\"" + mm(style::markLineMm) + "\">\n";
     for (const Mark& m : d.marks) {
         if (m.kind != kind) continue;
         const double x = m.at.x * mmPerCm, y = -m.at.y * mmPerCm;
-        if (kind == MarkKind::GnomonFoot) {
+        if (kind == MarkKind::Nail) {
+            out += nailMark(x, y);
+        } else if (kind == MarkKind::GnomonFoot) {
             out += line(x - style::footCrossArmMm, y, x + style::footCrossArmMm, y);
             out += line(x, y - style::footCrossArmMm, x, y + style::footCrossArmMm);
         } else if (kind == MarkKind::Nodus) {
@@ -170,6 +188,15 @@ void writeTitleBlock(std::string& out, const TitleBlock& t) {
     out += "</g>\n";
 }
 
+// The shadow board's upright bar: the bar's line with a tick at each end, as the bar across.
+void writeUprightBar(std::string& out, const WallPoint& top) {
+    const double x = top.x * mmPerCm, y = -top.y * mmPerCm, length = uprightScaleBarCm * mmPerCm;
+    const double tick = style::scaleBarEndTickMm;
+    out += "<g id=\"upright-scale-bar\" stroke=\"black\" stroke-width=\"" + mm(style::markLineMm) + "\">\n";
+    out += line(x, y, x, y + length) + line(x - tick, y, x + tick, y) + line(x - tick, y + length, x + tick, y + length);
+    out += "</g>\n";
+}
+
 // The document's head: its size and viewBox those of the drawing's extent.
 std::string documentHead(const Drawing& d, std::string_view title) {
     const WallArea a = d.extent();
@@ -199,6 +226,19 @@ std::string templateSvg(const Drawing& d) {
     writeMarks(out, d, MarkKind::RadialPoint);
     writeLabels(out, d, LabelKind::Hour);
     writeTitleBlock(out, d.title);
+    out += "</svg>\n";
+    return out;
+}
+
+std::string shadowBoardSvg(const Drawing& d) {
+    std::string out = documentHead(d, d.documentName);
+    writeGroupOfLines(out, d, groupOf(LineKind::BoardGrid));
+    writeGroupOfLines(out, d, groupOf(LineKind::BoardPlumbLine));
+    writeMarks(out, d, MarkKind::Nail);
+    writeMarks(out, d, MarkKind::ThreadMark);
+    writeLabels(out, d, LabelKind::Scale);
+    writeTitleBlock(out, d.title);
+    if (d.uprightScaleBarTop) writeUprightBar(out, *d.uprightScaleBarTop);
     out += "</svg>\n";
     return out;
 }

@@ -29,6 +29,13 @@ inline constexpr double constructionLineMm = 0.18;
 inline constexpr double gnomonOutlineMm = 0.3;
 inline constexpr double gnomonFoldMm = 0.25;
 
+// The shadow board: the millimetres light and grey, the tenth ones black
+// and heavier, the plumb line solid for a thread to lie along.
+inline constexpr double boardGridMm = 0.1;
+inline constexpr double boardGridGrey = 0.5;  // 0 black, 1 white
+inline constexpr double boardGridMajorMm = 0.3;
+inline constexpr double boardPlumbLineMm = 0.35;
+
 inline constexpr double hourPenMm(HourRank rank) {
     switch (rank) {
         case HourRank::Noon: return noonLineMm;
@@ -54,6 +61,9 @@ inline constexpr double lineWidthMm(const Polyline& line) {
         case LineKind::GnomonOutline: return gnomonOutlineMm;
         case LineKind::GnomonFold: return gnomonFoldMm;
         case LineKind::GnomonAngle: return constructionLineMm;
+        case LineKind::BoardGrid: return boardGridMm;
+        case LineKind::BoardGridMajor: return boardGridMajorMm;
+        case LineKind::BoardPlumbLine: return boardPlumbLineMm;
     }
     return quarterHourLineMm;
 }
@@ -74,6 +84,10 @@ inline constexpr double markLineMm = 0.3;       // the pen of the cross and the 
 inline constexpr double footCrossArmMm = 5;     // the gnomon's foot: a cross, arms from its centre
 inline constexpr double radialRingRadiusMm = 2; // the radial point: a ring
 inline constexpr double nodusDotMm = 0.6;       // the nodus: a dot in the radial point's ring
+// The shadow board's nail: a cross turned by 45° in a ring, which no line of
+// the grid hides; its plumb thread's rings are the radial point's.
+inline constexpr double nailRingRadiusMm = 3;
+inline constexpr double nailLineMm = 0.5;
 
 // --- The title block --------------------------------------------------------
 // Its line height on the wall: a share of the area's height, within limits

@@ -71,7 +71,7 @@ void PdfCanvas::polyline(const Polyline& line, const SheetView& view, double lin
         const double dashes[] = {on * lineScale * pointsPerMm, off * lineScale * pointsPerMm};
         cairo_set_dash(cr_, dashes, 2, 0);
     }
-    stroke(lineWidthMm(line) * lineScale);
+    stroke(lineWidthMm(line) * lineScale, line.kind == LineKind::BoardGrid ? style::boardGridGrey : 0);
     cairo_set_dash(cr_, nullptr, 0, 0);
 }
 
@@ -85,7 +85,19 @@ void PdfCanvas::mark(const Mark& m, const SheetView& view, double lineScale) {
             cairo_set_source_rgb(cr_, 0, 0, 0);
             cairo_fill(cr_);
             [[fallthrough]];
+        case MarkKind::Nail: {
+            const double r = style::nailRingRadiusMm * lineScale / 10, arm = r / std::sqrt(2.0);
+            moveTo({at.x - arm, at.y - arm});
+            lineTo({at.x + arm, at.y + arm});
+            moveTo({at.x - arm, at.y + arm});
+            lineTo({at.x + arm, at.y - arm});
+            cairo_new_sub_path(cr_);
+            cairo_arc(cr_, at.x * pointsPerCm, at.y * pointsPerCm, r * pointsPerCm, 0, 2 * M_PI);
+            stroke(style::nailLineMm * lineScale);
+            return;
+        }
         case MarkKind::RadialPoint:
+        case MarkKind::ThreadMark:
             cairo_new_sub_path(cr_);
             cairo_arc(cr_, at.x * pointsPerCm, at.y * pointsPerCm, radialRingRadiusMm * lineScale * pointsPerMm, 0,
                       2 * M_PI);
@@ -127,6 +139,21 @@ void PdfCanvas::scaleBar(PaperPoint leftEnd, double lengthCm, double thicknessCm
     const double below = leftEnd.y + thicknessCm / 2 + fontCm * 1.1;
     text({leftEnd.x, below}, fontCm, "0", TextAlign::Left);
     text({leftEnd.x + lengthCm, below}, fontCm, label, TextAlign::Right);
+}
+
+void PdfCanvas::uprightScaleBar(PaperPoint top, double lengthCm, double thicknessCm) {
+    cairo_set_source_rgb(cr_, 0, 0, 0);
+    cairo_rectangle(cr_, (top.x - thicknessCm / 2) * pointsPerCm, top.y * pointsPerCm, thicknessCm * pointsPerCm,
+                    lengthCm * pointsPerCm);
+    cairo_fill(cr_);
+    const double side = top.x + thicknessCm / 2;
+    for (int i = 0; i <= 10; ++i) {
+        const double y = top.y + lengthCm * i / 10;
+        moveTo({side, y});
+        lineTo({side + thicknessCm * (i % 5 == 0 ? 1.5 : 0.8), y});
+    }
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
+    stroke(thicknessCm * 10 / 5);  // as the bar across
 }
 
 void PdfCanvas::cross(PaperPoint at, double armMm, double widthMm) {

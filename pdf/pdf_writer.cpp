@@ -89,6 +89,7 @@ void tilePage(PdfCanvas& canvas, const Drawing& drawing, const PageTiling& tilin
     canvas.clipTo(tiling.drawingFrame);
     canvas.drawing(drawing, view, tile.wall, 1);
     canvas.titleBlock(drawing.title, view);
+    if (drawing.uprightScaleBarTop) canvas.uprightScaleBar(view.toPaper(*drawing.uprightScaleBarTop), uprightScaleBarCm, 0.2);
     canvas.unclip();
     canvas.rectangle(tiling.drawingFrame, frameLineMm, frameGrey);
     for (const WallPoint& m : tile.alignmentMarks) canvas.registrationMark(view.toPaper(m), alignmentArmMm, alignmentLineMm);
@@ -155,7 +156,8 @@ std::string templatePdf(const Drawing& drawing, const PaperLayout& layout, const
     std::unique_ptr<cairo_surface_t, SurfaceCloser> surface(cairo_pdf_surface_create_for_stream(
         appendBytes, &bytes, tiling.paper.width * pointsPerCm, tiling.paper.height * pointsPerCm));
     check(cairo_surface_status(surface.get()));
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, "Modello del quadrante a grandezza naturale");
+    const std::string title = drawing.documentName.empty() ? "Modello del quadrante a grandezza naturale" : drawing.documentName;
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "meridiana " MERIDIANA_VERSION);
     {
         std::unique_ptr<cairo_t, ContextCloser> cr(cairo_create(surface.get()));
