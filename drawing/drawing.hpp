@@ -58,6 +58,12 @@ inline bool isStraight(LineKind kind) {
     return kind == LineKind::HourLine || kind == LineKind::MinorHourLine || kind == LineKind::Substyle;
 }
 
+// The lines that set the template true: no part of the dial, so labels and
+// the title block may lie over them.
+inline bool isConstruction(LineKind kind) {
+    return kind == LineKind::PlumbLine || kind == LineKind::HorizonLine || kind == LineKind::NoonMeridian;
+}
+
 // Where a clock time stands among the hours, for its pen: the zone's noon,
 // another whole hour, a half hour, a quarter hour.
 enum class HourRank { Whole, Noon, Half, Quarter };

@@ -1,10 +1,11 @@
-// The template, in the order it is drawn: the gnomon's foot, the radial
+// The template, in the order it is drawn: the lines to set it true, the gnomon's foot, the radial
 // point, the substyle, the hour lines, the date lines, the title block.
 #include "drawing/template_builder.hpp"
 
 #include <cmath>
 
 #include "core/fault.hpp"
+#include "drawing/alignment_lines.hpp"
 #include "drawing/analemmas.hpp"
 #include "drawing/calendar_curves.hpp"
 #include "drawing/curves.hpp"
@@ -147,11 +148,13 @@ Drawing buildTemplate(DialState s, const TemplateOptions& options) {
     Drawing d;
     d.area = options.area;
     const DialAngles angles = dialAngles(s);
+    addAlignmentLines(d, angles);
     addGnomonFoot(d);
     addRadialPoint(d, angles);
     addSubstyle(d, angles);
     addHourLines(d, s, options);
     addDateLines(d, s, options);
+    labelAlignmentLines(d);
     d.title = placeTitleBlock(titleLines(s, angles, options), d);
     return d;
 }

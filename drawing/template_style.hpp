@@ -75,9 +75,7 @@ inline constexpr double dashOffMm = 2;
 inline constexpr double dotOnMm = 0.6;
 inline constexpr double dotOffMm = 1.8;
 
-inline constexpr bool dotted(LineKind kind) {
-    return kind == LineKind::PlumbLine || kind == LineKind::HorizonLine || kind == LineKind::NoonMeridian;
-}
+inline bool dotted(LineKind kind) { return isConstruction(kind); }
 
 // --- Marks, mm ---------------------------------------------------------------
 inline constexpr double markLineMm = 0.3;       // the pen of the cross and the ring

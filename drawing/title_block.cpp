@@ -50,6 +50,7 @@ std::vector<std::string> timeShownLines(const TemplateOptions& options) {
 double coveredLength(const Drawing& drawing, const WallArea& block) {
     double length = 0;
     for (const Polyline& line : drawing.lines) {
+        if (isConstruction(line.kind)) continue;  // the block may lie over them
         for (const Piece& piece : clipToArea(line.points, block)) {
             for (std::size_t i = 1; i < piece.size(); ++i) {
                 length += std::hypot(piece[i].x - piece[i - 1].x, piece[i].y - piece[i - 1].y);
