@@ -10,6 +10,7 @@
 #include "drawing/calendar_curves.hpp"
 #include "drawing/curves.hpp"
 #include "drawing/dial_angles.hpp"
+#include "drawing/historic_template.hpp"
 #include "drawing/number_text.hpp"
 #include "drawing/pieces.hpp"
 #include "drawing/template_labels.hpp"
@@ -71,6 +72,7 @@ void rankPieces(Drawing& d, std::size_t firstPiece, HourRank rank) {
 }
 
 void addHourLines(Drawing& d, DialState& s, const TemplateOptions& options) {
+    if (!draws(options.hourSystems, HourSystem::Modern)) return;
     const SolsticeDays solstices = options.meanTime ? solsticeDays(options.year, s.timeZone) : SolsticeDays{};
     for (int minutes = 0; minutes < hoursInDay * minutesPerHour; minutes += options.stepMinutes) {
         // Whole, half and quarter hours are exact singles.
@@ -154,6 +156,7 @@ Drawing buildTemplate(DialState s, const TemplateOptions& options) {
     addSubstyle(d, angles);
     addHourLines(d, s, options);
     addDateLines(d, s, options);
+    addHistoricHours(d, s, options);
     labelAlignmentLines(d);
     d.title = placeTitleBlock(titleLines(s, angles, options), d);
     return d;

@@ -44,6 +44,17 @@ std::vector<std::string> timeShownLines(const TemplateOptions& options) {
     return {line};
 }
 
+// The historic hours drawn, by name, in the site's apparent time; empty
+// where there are none.
+std::string historicHoursLine(const std::vector<HourSystem>& systems) {
+    std::string names;
+    for (HourSystem system : systems) {
+        if (isHistoric(system)) names += (names.empty() ? "" : ", ") + std::string(namesOf(system).title);
+    }
+    if (names.empty()) return names;
+    return "Ore " + names + ": tempo vero locale, sorgere e tramonto del centro del sole";
+}
+
 // How much of the drawing a block there would hide: the length of line
 // inside it, as a segment crosses it with no vertex inside as well, and each
 // label that it touches, as the length of its text.
@@ -148,9 +159,12 @@ std::vector<std::string> titleLines(const DialState& s, const DialAngles& angles
         lines.push_back(std::string("Parete rivolta a ") + (angles.wallDeclinationDeg < 0 ? "Est" : "Ovest") +
                         ": stilo parallelo alla parete, linee orarie parallele, nessun punto radiale");
     }
-    for (std::string& line : timeShownLines(options)) lines.push_back(std::move(line));
-    lines.push_back((options.meanTime ? "Analemmi ogni " : "Linee orarie ogni ") + std::to_string(options.stepMinutes) +
-                    " minuti, dove il sole illumina la parete");
+    if (draws(options.hourSystems, HourSystem::Modern)) {
+        for (std::string& line : timeShownLines(options)) lines.push_back(std::move(line));
+        lines.push_back((options.meanTime ? "Analemmi ogni " : "Linee orarie ogni ") + std::to_string(options.stepMinutes) +
+                        " minuti, dove il sole illumina la parete");
+    }
+    if (std::string historic = historicHoursLine(options.hourSystems); !historic.empty()) lines.push_back(std::move(historic));
     lines.push_back("Origine al piede dello gnomone; X a destra guardando la parete, Y in alto; cm");
     return lines;
 }
