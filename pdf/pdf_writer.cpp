@@ -10,6 +10,7 @@
 #include <string>
 
 #include "drawing/page_tiling.hpp"
+#include "drawing/sheet_content.hpp"
 #include "drawing/template_style.hpp"
 #include "pdf/pdf_canvas.hpp"
 
@@ -76,7 +77,7 @@ void tilePage(PdfCanvas& canvas, const Drawing& drawing, const PageTiling& tilin
     const SheetView view = tiling.tileView(tile);
     canvas.clipTo(tiling.drawingFrame);
     canvas.drawing(drawing, view, tile.wall, 1);
-    canvas.titleBlock(drawing.title, view);
+    if (titleBlockMeets(drawing.title, tile.wall)) canvas.titleBlock(drawing.title, view);
     canvas.unclip();
     canvas.rectangle(tiling.drawingFrame, frameLineMm, frameGrey);
     for (const WallPoint& m : tile.alignmentMarks) canvas.registrationMark(view.toPaper(m), alignmentArmMm, alignmentLineMm);
