@@ -25,7 +25,10 @@ I cinque valori (numeri decimali con il punto: 45, -12.5, 1e1):
 
 I file (- per lo standard output):
   -t, --template=FILE  la sagoma in scala 1:1: PDF se FILE finisce in .pdf,
-                       SVG se finisce in .svg o se è -
+                       SVG se finisce in .svg o se è -, DXF (R12, in mm,
+                       per il taglio laser o a controllo numerico) se
+                       finisce in .dxf; il PDF e il DXF portano anche la
+                       sagoma dello gnomone
   -c, --table=FILE     la tabella delle linee orarie in CSV: una riga per
                        ora e per giorno, colonne ora,giorno,x_cm,y_cm,
                        illuminato (giorno -1 solstizio di dicembre, 0
@@ -36,6 +39,18 @@ I file (- per lo standard output):
                        18, al passo di --step) e per giorno dell'anno,
                        colonne ora,data,x_cm,y_cm,illuminato (data come
                        AAAA-MM-GG; le altre come nella tabella)
+      --gnomon-template=FILE
+                       la sola sagoma dello gnomone in scala 1:1 (il
+                       triangolo dello stilo con la linguetta da fissare
+                       alla parete), in PDF, SVG o DXF come --template
+      --equation-of-time=FILE
+                       l'equazione del tempo in CSV: una riga per giorno
+                       di --year, colonne data,correzione_min (i minuti da
+                       aggiungere alla lettura della meridiana per avere
+                       l'ora del fuso, alle 12 dell'orologio)
+      --summer-time    numera ogni linea oraria una seconda volta con
+                       l'ora legale (un'ora in più), vicino alla sua
+                       estremità estiva
   -s, --step=MINUTI    minuti tra le linee orarie: 60 (predefinito), 30 o 15
   -m, --mean-time      linee orarie come analemmi del tempo medio del fuso:
                        la meridiana segna l'ora dell'orologio (vedi sotto)
@@ -65,10 +80,40 @@ Il sole vero non è un orologio: l'equazione del tempo, la differenza tra
 il tempo solare vero e il tempo medio, va da circa -14 minuti (metà
 febbraio) a +16 minuti (inizio novembre). Senza --mean-time le linee
 orarie sono rette e segnano l'ora del fuso senza questa correzione: la
-lettura va corretta con una tabella dell'equazione del tempo. Con
+lettura va corretta con la tabella dell'equazione del tempo che la sagoma
+riporta (o con --equation-of-time). Con
 --mean-time ogni linea oraria diventa un analemma (una curva a otto) che
 si legge direttamente contro l'orologio, tutto l'anno: tratto continuo da
 dicembre a giugno, tratteggiato da giugno a dicembre.
+
+Misurare la parete: l'azimut dall'ombra di un chiodo (senza gli altri valori).
+      --shadow=DATA,ORA,CHIODO,DESTRA[,BASSO]
+                       una lettura dell'ombra (fino a 100, ciascuna con il
+                       suo --shadow), con --latitude, --longitude e --zone:
+                       DATA AAAA-MM-GG (dal 1583 al 2999), ORA HH:MM o
+                       HH:MM:SS dell'orologio usato, il cui fuso è --zone
+                       (2 con l'ora legale in Italia); CHIODO la lunghezza
+                       del chiodo fuori dalla tavoletta, in mm; DESTRA la
+                       distanza in mm della punta dell'ombra dal piede del
+                       chiodo, verso destra guardando la parete (negativa a
+                       sinistra); BASSO, se misurata, quella sotto il piede.
+                       Stampa per ogni lettura il sole e la parete che dà,
+                       poi la media, la dispersione e --azimuth da usare;
+                       avverte se le letture sono disperse o se l'altezza
+                       del sole non torna (un orologio o un fuso sbagliati)
+      --shadow-board=FILE  la tavoletta da stampare al 100% (.pdf o .svg;
+                       --paper e --landscape valgono): la croce del chiodo,
+                       la linea a piombo, la griglia millimetrata, le due
+                       barre di 10 cm e i passi da seguire
+      --nail=MM        la lunghezza del chiodo scritta sulla tavoletta (da
+                       5 a 500 mm, predefinita 50)
+
+Fissata la tavoletta a piombo sulla parete e piantato il chiodo nella
+croce, si segna la punta dell'ombra a un'ora letta su un orologio regolato
+al secondo, si leggono DESTRA e BASSO sulla griglia, si ripete a ore
+diverse e si danno le letture a meridiana:
+  meridiana --latitude=45 --longitude=12.5 --zone=2 \
+    --shadow=2026-06-10,10:15:00,50,-31.2,18.4 --shadow=2026-06-10,14:40,50,22.0
 
 Con --template, --table o --analemmas ma senza i cinque valori si aprono
 le schermate e i file si scrivono alla fine normale del calcolo, per i
@@ -79,9 +124,11 @@ Esempi:
   meridiana -l 45 -o 12.5 -a 90 -g 10 -z 1 --template=meridiana.pdf
   meridiana --latitude=45 --longitude=12.5 --azimuth=90 --gnomon=10 --zone=1 --table=-
   meridiana -l 45 -o 12.5 -a 90 -g 10 -z 1 --mean-time --date-lines=months --template=medio.svg
+  meridiana --shadow-board=tavoletta.pdf --nail=50
 
 Stato di uscita: 0 se tutto va bene, 2 per un'opzione o un valore non
-validi, 1 per un errore di calcolo o di scrittura di un file.
+validi, 1 per un errore di calcolo o di scrittura di un file o per una
+lettura con il sole sotto l'orizzonte.
 )";
 }
 

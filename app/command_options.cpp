@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <utility>
+#include <variant>
 
 #include "console/number_entry.hpp"
 
@@ -30,7 +31,8 @@ const ValueOption valueOptions[] = {
     {"zone", &DialState::timeZone, -14, 14, false, "da -14 a 14 ore"},
 };
 
-const char* const templateOnlyOptions[] = {"paper", "landscape", "step", "area", "mean-time", "year", "date-lines"};
+const char* const templateOnlyOptions[] = {"paper", "landscape", "step", "area", "mean-time", "year", "date-lines",
+                                           "summer-time"};
 
 // The years of the Gregorian calendar that the solar model serves well.
 constexpr int firstYear = 1583, lastYear = 2999;
@@ -120,18 +122,26 @@ std::optional<std::string> readArea(const std::string& text, CommandRequest& r) 
     return std::nullopt;
 }
 
-// The template's format by its file name: .pdf or .svg; "-" is SVG.
-std::optional<std::string> readTemplatePath(const std::string& path, CommandRequest& r) {
+// A drawing's format by its file name: .pdf, .svg or .dxf; "-" is SVG.
+std::optional<TemplateFormat> drawingFormat(const std::string& path) {
     auto endsWith = [&](const char* suffix) {
         const std::string s = suffix;
         if (path.size() < s.size()) return false;
         return std::equal(s.begin(), s.end(), path.end() - static_cast<long>(s.size()),
                           [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
     };
-    if (path == "-" || endsWith(".svg")) r.templateFormat = TemplateFormat::Svg;
-    else if (endsWith(".pdf")) r.templateFormat = TemplateFormat::Pdf;
-    else return "--template=" + path + ": il nome del file finisce in .pdf o in .svg (oppure - per l'SVG sullo standard output)";
-    r.templatePath = path;
+    if (path == "-" || endsWith(".svg")) return TemplateFormat::Svg;
+    if (endsWith(".pdf")) return TemplateFormat::Pdf;
+    if (endsWith(".dxf")) return TemplateFormat::Dxf;
+    return std::nullopt;
+}
+
+std::optional<std::string> readDrawingPath(const std::string& option, const std::string& path,
+                                           std::optional<std::string>& to, TemplateFormat& format) {
+    const auto found = drawingFormat(path);
+    if (!found) return "--" + option + "=" + path + ": il nome del file finisce in .pdf, .svg o .dxf (oppure - per l'SVG sullo standard output)";
+    format = *found;
+    to = path;
     return std::nullopt;
 }
 
@@ -167,11 +177,48 @@ std::optional<std::string> readTablePath(const std::string& path, CommandRequest
     return std::nullopt;
 }
 
+std::optional<std::string> readShadowOption(const std::string& text, CommandRequest& r) {
+    auto reading = readShadow(text, static_cast<int>(r.shadows.size()) + 1);
+    if (auto* refused = std::get_if<std::string>(&reading)) return *refused;
+    r.shadowTexts.push_back(text);
+    r.shadows.push_back(std::get<ShadowReading>(reading));
+    return std::nullopt;
+}
+
+// The board is a sheet to print: PDF or SVG.
+std::optional<std::string> readBoardPath(const std::string& path, CommandRequest& r) {
+    const auto format = drawingFormat(path);
+    if (!format || *format == TemplateFormat::Dxf) {
+        return "--shadow-board=" + path + ": il nome del file finisce in .pdf o in .svg (oppure - per l'SVG sullo standard output)";
+    }
+    r.boardFormat = *format;
+    r.boardPath = path;
+    return std::nullopt;
+}
+
+// The nail of the board, in mm.
+constexpr float shortestNailMm = 5, longestNailMm = 500;
+
+std::optional<std::string> readNail(const std::string& text, CommandRequest& r) {
+    const std::optional<float> value = plainDecimal(text);
+    if (!value || !(*value >= shortestNailMm && *value <= longestNailMm)) {
+        return "--nail=" + text + ": la lunghezza del chiodo è in mm, da 5 a 500";
+    }
+    r.nailMm = *value;
+    return std::nullopt;
+}
+
 std::optional<std::string> readOne(const GivenOption& o, CommandRequest& r) {
     for (const ValueOption& v : valueOptions) {
         if (o.name == v.name) return readValue(v, o.value, r.entered);
     }
-    if (o.name == "template") return readTemplatePath(o.value, r);
+    if (o.name == "template") return readDrawingPath(o.name, o.value, r.templatePath, r.templateFormat);
+    if (o.name == "gnomon-template") return readDrawingPath(o.name, o.value, r.gnomonPath, r.gnomonFormat);
+    if (o.name == "equation-of-time") {
+        if (o.value.empty()) return std::string("--equation-of-time: manca il nome del file");
+        r.equationOfTimePath = o.value;
+        return std::nullopt;
+    }
     if (o.name == "table") return readTablePath(o.value, r);
     if (o.name == "step") return readStep(o.value, r);
     if (o.name == "paper") return readPaper(o.value, r);
@@ -179,15 +226,46 @@ std::optional<std::string> readOne(const GivenOption& o, CommandRequest& r) {
     if (o.name == "year") return readYear(o.value, r);
     if (o.name == "date-lines") return readDateLines(o.value, r);
     if (o.name == "analemmas") return readAnalemmasPath(o.value, r);
+    if (o.name == "shadow") return readShadowOption(o.value, r);
+    if (o.name == "shadow-board") return readBoardPath(o.value, r);
+    if (o.name == "nail") return readNail(o.value, r);
     if (o.name == "landscape") r.paper.landscape = true;
     else if (o.name == "mean-time") r.meanTime = true;
+    else if (o.name == "summer-time") r.summerTime = true;
     else if (o.name == "help") r.action = CommandAction::Help;
     else if (o.name == "version") r.action = CommandAction::Version;
     else return "opzione sconosciuta: --" + o.name;
     return std::nullopt;
 }
 
+// A reading run takes the site and its readings; the board, the paper.
+std::optional<std::string> readWallMeasure(const std::map<std::string, int>& seen, CommandRequest& r) {
+    const bool readings = seen.contains("shadow"), board = seen.contains("shadow-board");
+    if (readings && board) return std::string("--shadow e --shadow-board non si usano insieme");
+    if (seen.contains("nail") && !board) return std::string("--nail serve solo con --shadow-board");
+    if (!readings && !board) return std::nullopt;
+    const std::vector<std::string> allowed =
+        readings ? std::vector<std::string>{"shadow", "latitude", "longitude", "zone"}
+                 : std::vector<std::string>{"shadow-board", "nail", "paper", "landscape"};
+    for (const auto& [name, count] : seen) {
+        if (std::find(allowed.begin(), allowed.end(), name) != allowed.end()) continue;
+        if (readings) return "--" + name + " non si usa con --shadow: le letture vogliono solo --latitude, --longitude e --zone";
+        return "--" + name + " non si usa con --shadow-board: la tavoletta non dipende dal luogo né dalla parete";
+    }
+    if (readings) {
+        std::string missing;
+        for (const char* name : {"latitude", "longitude", "zone"}) {
+            if (!seen.contains(name)) missing += std::string(missing.empty() ? "" : ", ") + "--" + name;
+        }
+        if (!missing.empty()) return "--shadow vuole anche: " + missing;
+    }
+    r.action = readings ? CommandAction::Readings : CommandAction::Board;
+    return std::nullopt;
+}
+
 }  // namespace
+
+bool isPlainDecimal(const std::string& text) { return plainDecimalSyntax(text); }
 
 std::optional<float> plainDecimal(const std::string& text) {
     if (!plainDecimalSyntax(text)) return std::nullopt;
@@ -197,7 +275,8 @@ std::optional<float> plainDecimal(const std::string& text) {
 std::optional<std::string> sameFileOutputs(const CommandRequest& r,
                                            const std::function<bool(const std::string&, const std::string&)>& same) {
     const std::pair<const char*, const std::optional<std::string>*> paths[] = {
-        {"--template", &r.templatePath}, {"--table", &r.tablePath}, {"--analemmas", &r.analemmasPath}};
+        {"--template", &r.templatePath}, {"--table", &r.tablePath}, {"--analemmas", &r.analemmasPath},
+        {"--gnomon-template", &r.gnomonPath}, {"--equation-of-time", &r.equationOfTimePath}};
     for (std::size_t i = 0; i < std::size(paths); ++i) {
         for (std::size_t j = i + 1; j < std::size(paths); ++j) {
             const auto &a = *paths[i].second, &b = *paths[j].second;
@@ -213,11 +292,14 @@ CommandReading readCommand(const std::vector<GivenOption>& given) {
     CommandRequest r;
     std::map<std::string, int> seen;
     for (const GivenOption& o : given) {
-        if (++seen[o.name] == 2) return {std::nullopt, "l'opzione --" + o.name + " è data due volte"};
+        // Only the readings come many at a time.
+        if (++seen[o.name] == 2 && o.name != "shadow") return {std::nullopt, "l'opzione --" + o.name + " è data due volte"};
     }
     for (const GivenOption& o : given) {
         if (auto error = readOne(o, r)) return {std::nullopt, *error};
     }
+    if (r.action != CommandAction::Interactive) return {r, ""};
+    if (auto error = readWallMeasure(seen, r)) return {std::nullopt, *error};
     if (r.action != CommandAction::Interactive) return {r, ""};
     int values = 0;
     std::string missing;
@@ -231,7 +313,7 @@ CommandReading readCommand(const std::vector<GivenOption>& given) {
     }
     if (!r.wantsFiles()) {
         for (const char* name : templateOnlyOptions) {
-            if (seen.contains(name)) return {std::nullopt, "--" + std::string(name) + " serve solo con --template, --table o --analemmas"};
+            if (seen.contains(name)) return {std::nullopt, "--" + std::string(name) + " serve solo con un file da scrivere (--template, --table, --analemmas, --gnomon-template, --equation-of-time)"};
         }
     }
     if (values != 0) r.action = CommandAction::Job;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shadow_readings.hpp"
 #include "drawing/drawing.hpp"
 #include "drawing/paper.hpp"
 #include "drawing/template_options.hpp"
@@ -26,9 +27,11 @@ enum class CommandAction {
     Help,
     Version,
     Job,          // the five values given: no screens
+    Readings,     // shadow readings: the wall's azimuth
+    Board,        // the board for the shadow readings
 };
 
-enum class TemplateFormat { Svg, Pdf };
+enum class TemplateFormat { Svg, Pdf, Dxf };
 
 struct CommandRequest {
     CommandAction action = CommandAction::Interactive;
@@ -41,7 +44,20 @@ struct CommandRequest {
     bool meanTime = false;
     std::optional<int> year;  // absent: the current year, which the platform fills in
     DateLineSet dateLines = DateLineSet::Solstices;
-    bool wantsFiles() const { return templatePath || tablePath || analemmasPath; }
+    // The wall measured by a nail's shadow: the readings as given and as
+    // read, and the board to take them on.
+    std::vector<std::string> shadowTexts;
+    std::vector<ShadowReading> shadows;
+    std::optional<std::string> boardPath;
+    TemplateFormat boardFormat = TemplateFormat::Svg;
+    float nailMm = 50;
+    // The gnomon sheet alone (--gnomon-template), in the format of its name;
+    // the equation of time's CSV (--equation-of-time); the hour lines
+    // numbered a second time for summer time (--summer-time).
+    std::optional<std::string> gnomonPath, equationOfTimePath;
+    TemplateFormat gnomonFormat = TemplateFormat::Svg;
+    bool summerTime = false;
+    bool wantsFiles() const { return templatePath || tablePath || analemmasPath || gnomonPath || equationOfTimePath; }
 };
 
 // A request, or the message of a usage or value error (exit status 2).
@@ -62,6 +78,7 @@ std::optional<std::string> sameFileOutputs(const CommandRequest& r,
 // digits with at most one point, an optional exponent. Nothing else, not
 // even a blank.
 std::optional<float> plainDecimal(const std::string& text);
+bool isPlainDecimal(const std::string& text);
 
 // The texts the command line prints (UTF-8, each ending in a line end).
 std::string helpText();

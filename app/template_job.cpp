@@ -9,6 +9,10 @@
 #include "drawing/analemmas.hpp"
 #include "drawing/csv_writer.hpp"
 #include "drawing/dial_angles.hpp"
+#include "drawing/dxf_writer.hpp"
+#include "drawing/equation_of_time.hpp"
+#include "drawing/gnomon_sheet.hpp"
+#include "drawing/shadow_board.hpp"
 #include "drawing/svg_writer.hpp"
 #include "drawing/table_points.hpp"
 #include "drawing/template_builder.hpp"
@@ -44,9 +48,37 @@ TemplateOptions templateOptionsOf(const CommandRequest& r, const DialState& s) {
     return options;
 }
 
+// The gnomon's plate for the template's area.
+Drawing gnomonSheetOf(const CommandRequest& r, DialState s) {
+    const DialAngles angles = dialAngles(s);
+    return gnomonSheet(gnomonShape(s, angles, templateOptionsOf(r, s).area));
+}
+
+// The template; the PDF and the DXF carry the gnomon sheet too.
 std::string templateBytes(const CommandRequest& r, const DialState& s, JobOutputs& outputs) {
     const Drawing drawing = buildTemplate(s, templateOptionsOf(r, s));
-    return r.templateFormat == TemplateFormat::Pdf ? outputs.renderPdf(drawing, r.paper) : templateSvg(drawing);
+    switch (r.templateFormat) {
+        case TemplateFormat::Svg: break;
+        case TemplateFormat::Pdf: {
+            const Drawing sheet = gnomonSheetOf(r, s);
+            return outputs.renderPdf(drawing, r.paper, &sheet);
+        }
+        case TemplateFormat::Dxf: {
+            const Drawing sheet = gnomonSheetOf(r, s);
+            return templateDxf(drawing, &sheet);
+        }
+    }
+    return templateSvg(drawing);
+}
+
+std::string gnomonBytes(const CommandRequest& r, const DialState& s, JobOutputs& outputs) {
+    const Drawing sheet = gnomonSheetOf(r, s);
+    switch (r.gnomonFormat) {
+        case TemplateFormat::Svg: break;
+        case TemplateFormat::Pdf: return outputs.renderPdf(sheet, r.paper, nullptr);
+        case TemplateFormat::Dxf: return gnomonSheetDxf(sheet);
+    }
+    return gnomonSheetSvg(sheet);
 }
 
 std::string anglesText(DialState s, const CommandRequest& r) {
@@ -56,14 +88,28 @@ std::string anglesText(DialState s, const CommandRequest& r) {
     return text;
 }
 
+std::string boardBytes(const CommandRequest& r, JobOutputs& outputs) {
+    const Drawing board = shadowBoard(r.nailMm, r.paper);
+    return r.boardFormat == TemplateFormat::Pdf ? outputs.renderPdf(board, r.paper, nullptr) : shadowBoardSvg(board);
+}
+
 // Every file's bytes, before any is written.
 std::vector<File> filesOf(const CommandRequest& r, const DialState& entered, JobOutputs& outputs) {
-    const DialState s = derivedFrom(entered);
     std::vector<File> files;
+    // The shadow board is drawn before the wall is known: it alone.
+    if (r.boardPath) {
+        files.push_back({*r.boardPath, boardBytes(r, outputs)});
+        return files;
+    }
+    const DialState s = derivedFrom(entered);
     if (r.templatePath) files.push_back({*r.templatePath, templateBytes(r, s, outputs)});
     if (r.tablePath) files.push_back({*r.tablePath, tableCsv(tablePoints(s, r.stepMinutes))});
     if (r.analemmasPath) {
         files.push_back({*r.analemmasPath, analemmaCsv(analemmaPoints(s, templateOptionsOf(r, s).year, r.stepMinutes))});
+    }
+    if (r.gnomonPath) files.push_back({*r.gnomonPath, gnomonBytes(r, s, outputs)});
+    if (r.equationOfTimePath) {
+        files.push_back({*r.equationOfTimePath, equationOfTimeCsv(yearCorrections(templateOptionsOf(r, s).year, s.timeZone))});
     }
     if (!r.wantsFiles()) files.push_back({"-", anglesText(s, r)});
     return files;

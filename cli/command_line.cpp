@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/command_options.hpp"
+#include "app/readings_job.hpp"
 #include "app/template_job.hpp"
 #include "cli/process.hpp"
 #include "files/fd_io.hpp"
@@ -30,7 +31,14 @@ const option longOptions[] = {
     {"landscape", no_argument, nullptr, 'L'},      {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},        {"mean-time", no_argument, nullptr, 'm'},
     {"year", required_argument, nullptr, 'y'},     {"date-lines", required_argument, nullptr, 'd'},
-    {"analemmas", required_argument, nullptr, 'n'}, {nullptr, 0, nullptr, 0},
+    {"analemmas", required_argument, nullptr, 'n'},
+    // Long names only: values past any character.
+    {"gnomon-template", required_argument, nullptr, 1001}, {"equation-of-time", required_argument, nullptr, 1002},
+    {"summer-time", no_argument, nullptr, 1003},
+    // The wall measured by a nail's shadow.
+    {"shadow", required_argument, nullptr, 1004}, {"shadow-board", required_argument, nullptr, 1005},
+    {"nail", required_argument, nullptr, 1006},
+    {nullptr, 0, nullptr, 0},
 };
 // A leading colon: a missing value comes back as ':', apart from an unknown option.
 constexpr const char* shortOptions = ":l:o:a:g:z:t:c:s:r:p:LhVmy:d:n:";
@@ -69,7 +77,9 @@ public:
     std::optional<std::string> writeWhole(const std::string& path, const std::string& bytes) override {
         return writeFileWhole(path, bytes);
     }
-    std::string renderPdf(const Drawing& drawing, const PaperLayout& layout) override { return templatePdf(drawing, layout); }
+    std::string renderPdf(const Drawing& drawing, const PaperLayout& layout, const Drawing* gnomonSheet) override {
+        return templatePdf(drawing, layout, gnomonSheet);
+    }
     void reportError(const std::string& line) override { std::fprintf(stderr, "%s\n", line.c_str()); }
 };
 
@@ -121,9 +131,14 @@ int runCommandLine(int argc, char** argv) {
     switch (request.action) {
         case CommandAction::Help: return writeAll(STDOUT_FILENO, helpText()) ? 0 : 1;
         case CommandAction::Version: return writeAll(STDOUT_FILENO, versionText()) ? 0 : 1;
-        case CommandAction::Job: {
+        case CommandAction::Job:
+        case CommandAction::Board: {
             ProcessOutputs outputs;
             return runTemplateJob(request, request.entered, outputs);
+        }
+        case CommandAction::Readings: {
+            ProcessOutputs outputs;
+            return runReadingsJob(request, outputs);
         }
         case CommandAction::Interactive: break;
     }

@@ -33,6 +33,22 @@ enum class LineKind {
     Analemma,        // the mean-time curve of a clock time
     DateLine,        // the day curve of one declination
     Substyle,        // through the radial point and the gnomon's foot
+    // Construction lines to set the template true on the wall, under
+    // everything else: the vertical and the horizontal through the foot, and
+    // the vertical through the radial point (the site's true noon).
+    PlumbLine,
+    HorizonLine,
+    NoonMeridian,
+    // The gnomon sheet's cut outline (closed: last point = first) and the
+    // fold line of its mounting tab.
+    GnomonOutline,
+    GnomonFold,
+    GnomonAngle,     // the arc that marks ψ at the radial point: drawn, not cut
+    // The shadow board: its millimetre grid, the heavier line every 10 mm,
+    // and its plumb line through the nail, solid for a thread to lie along.
+    BoardGrid,
+    BoardGridMajor,
+    BoardPlumbLine,
 };
 
 // The hour lines and the substyle are straight: every vertex of a piece
@@ -60,6 +76,9 @@ struct Polyline {
 enum class MarkKind {
     GnomonFoot,   // drawn as a cross
     RadialPoint,  // drawn as a small ring
+    Nodus,        // the tip of the perpendicular gnomon, on the gnomon sheet: a dot in a ring
+    Nail,         // the shadow board's nail: a cross turned by 45° in a ring
+    ThreadMark,   // where the board's plumb thread hangs and passes: a small ring
 };
 
 struct Mark {
@@ -71,6 +90,8 @@ enum class LabelKind {
     Hour,   // beside the end of an hour line or analemma
     Date,   // beside a date line
     Mark,   // beside the gnomon's foot or the radial point
+    Gnomon, // the gnomon sheet's lengths, angle and instructions
+    Scale,  // the shadow board's figures in mm and its words
 };
 
 struct Label {
@@ -97,12 +118,20 @@ struct TitleBlock {
     std::optional<WallArea> strip;
 };
 
+// The length of the upright scale bar.
+inline constexpr double uprightScaleBarCm = 10;
+
 struct Drawing {
     WallArea area;
     std::vector<Polyline> lines;
     std::vector<Mark> marks;
     std::vector<Label> labels;
     TitleBlock title;
+    // A second 10 cm bar, upright, hanging from this point (the shadow
+    // board's, which is read down the sheet as well as across it).
+    std::optional<WallPoint> uprightScaleBarTop;
+    // The document's title; empty for a dial's template.
+    std::string documentName;
     // What the drawing covers on paper: the area, and the title block's strip
     // where it has one. Wall content stays inside the area.
     WallArea extent() const {

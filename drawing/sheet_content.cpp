@@ -65,9 +65,16 @@ WallArea labelBox(const Label& label) {
 }
 
 WallArea markBox(const Mark& mark) {
-    const double reachCm =
-        (mark.kind == MarkKind::GnomonFoot ? style::footCrossArmMm : style::radialRingRadiusMm) / 10 + style::markLineMm / 20;
-    return grown({mark.at.x, mark.at.y, mark.at.x, mark.at.y}, reachCm);
+    double reachMm = style::radialRingRadiusMm;
+    switch (mark.kind) {
+        case MarkKind::GnomonFoot: reachMm = style::footCrossArmMm; break;
+        case MarkKind::Nodus:
+        case MarkKind::Nail: reachMm = style::nailRingRadiusMm; break;
+        case MarkKind::RadialPoint:
+        case MarkKind::ThreadMark: break;
+    }
+    // And half the widest mark pen beyond.
+    return grown({mark.at.x, mark.at.y, mark.at.x, mark.at.y}, (reachMm + std::max(style::markLineMm, style::nailLineMm) / 2) / 10);
 }
 
 bool drawingMeets(const Drawing& d, const WallArea& area) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <string_view>
 
+#include "drawing/group_names.hpp"
 #include "drawing/template_style.hpp"
 
 namespace meridiana {
@@ -52,17 +53,6 @@ std::string escaped(std::string_view text) {
     return out;
 }
 
-const char* groupOf(LineKind kind) {
-    switch (kind) {
-        case LineKind::HourLine:
-        case LineKind::MinorHourLine: return "hour-lines";
-        case LineKind::Analemma: return "analemmas";
-        case LineKind::DateLine: return "date-lines";
-        case LineKind::Substyle: return "substyle";
-    }
-    return "lines";
-}
-
 // Every piece of one curve in one stroke as the subpaths of one path.
 std::string pathData(const Drawing& d, std::string_view name, bool dashed) {
     std::string data;
@@ -81,6 +71,24 @@ std::string pathData(const Drawing& d, std::string_view name, bool dashed) {
 
 std::string dashStroke() { return " stroke-dasharray=\"" + mm(style::dashOnMm) + "," + mm(style::dashOffMm) + "\""; }
 
+// The construction lines: thin dots, unlike any line of the dial.
+std::string dotStroke() { return " stroke-dasharray=\"" + mm(style::dotOnMm) + "," + mm(style::dotOffMm) + "\""; }
+
+// A grey as an SVG colour: "#808080" for 0.5.
+std::string greyColour(double grey) {
+    char text[8];
+    const int level = static_cast<int>(std::lround(grey * 255));
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", level, level, level);
+    return text;
+}
+
+bool holds(const Drawing& d, std::string_view group) {
+    for (const Polyline& l : d.lines) {
+        if (groupOf(l.kind) == group) return true;
+    }
+    return false;
+}
+
 void writeGroupOfLines(std::string& out, const Drawing& d, std::string_view group) {
     out += "<g id=\"" + std::string(group) + "\" fill=\"none\" stroke=\"black\" stroke-linecap=\"round\">\n";
     std::vector<std::string> written;
@@ -90,7 +98,8 @@ void writeGroupOfLines(std::string& out, const Drawing& d, std::string_view grou
         for (const std::string& name : written) seen = seen || name == line.name;
         if (seen) continue;
         written.push_back(line.name);
-        const std::string width = " stroke-width=\"" + mm(style::lineWidthMm(line)) + "\"";
+        std::string width = " stroke-width=\"" + mm(style::lineWidthMm(line)) + "\"";
+        if (line.kind == LineKind::BoardGrid) width += " stroke=\"" + greyColour(style::boardGridGrey) + "\"";
         const std::string solid = pathData(d, line.name, false), dashed = pathData(d, line.name, true);
         const std::string id = " id=\"" + escaped(line.name) + "\"";
         if (!solid.empty() && !dashed.empty()) {
@@ -99,7 +108,8 @@ void writeGroupOfLines(std::string& out, const Drawing& d, std::string_view grou
             out += "<g" + id + ">\n<path" + width + " d=\"" + solid + "\"/>\n<path" + width + dashStroke() + " d=\"" +
                    dashed + "\"/>\n</g>\n";
         } else {
-            out += "<path" + id + width + (dashed.empty() ? "" : dashStroke()) + " d=\"" + solid + dashed + "\"/>\n";
+            const std::string pattern = style::dotted(line.kind) ? dotStroke() : dashed.empty() ? "" : dashStroke();
+            out += "<path" + id + width + pattern + " d=\"" + solid + dashed + "\"/>\n";
         }
     }
     out += "</g>\n";
@@ -109,14 +119,26 @@ std::string line(double x1, double y1, double x2, double y2) {
     return "<line x1=\"" + mm(x1) + "\" y1=\"" + mm(y1) + "\" x2=\"" + mm(x2) + "\" y2=\"" + mm(y2) + "\"/>\n";
 }
 
-void writeMarks(std::string& out, const Drawing& d, MarkKind kind, std::string_view group) {
-    out += "<g id=\"" + std::string(group) + "\" fill=\"none\" stroke=\"black\" stroke-width=\"" + mm(style::markLineMm) + "\">\n";
+std::string nailMark(double x, double y) {
+    const double r = style::nailRingRadiusMm, arm = r / std::sqrt(2.0);
+    return "<g stroke-width=\"" + mm(style::nailLineMm) + "\">\n" + line(x - arm, y - arm, x + arm, y + arm) +
+           line(x - arm, y + arm, x + arm, y - arm) + "<circle cx=\"" + mm(x) + "\" cy=\"" + mm(y) + "\" r=\"" + mm(r) +
+           "\"/>\n</g>\n";
+}
+
+void writeMarks(std::string& out, const Drawing& d, MarkKind kind) {
+    out += "<g id=\"" + std::string(groupOf(kind)) + "\" fill=\"none\" stroke=\"black\" stroke-width=\"" + mm(style::markLineMm) + "\">\n";
     for (const Mark& m : d.marks) {
         if (m.kind != kind) continue;
         const double x = m.at.x * mmPerCm, y = -m.at.y * mmPerCm;
-        if (kind == MarkKind::GnomonFoot) {
+        if (kind == MarkKind::Nail) {
+            out += nailMark(x, y);
+        } else if (kind == MarkKind::GnomonFoot) {
             out += line(x - style::footCrossArmMm, y, x + style::footCrossArmMm, y);
             out += line(x, y - style::footCrossArmMm, x, y + style::footCrossArmMm);
+        } else if (kind == MarkKind::Nodus) {
+            out += "<circle cx=\"" + mm(x) + "\" cy=\"" + mm(y) + "\" r=\"" + mm(style::radialRingRadiusMm) + "\"/>\n";
+            out += "<circle cx=\"" + mm(x) + "\" cy=\"" + mm(y) + "\" r=\"" + mm(style::nodusDotMm) + "\" fill=\"black\"/>\n";
         } else {
             out += "<circle cx=\"" + mm(x) + "\" cy=\"" + mm(y) + "\" r=\"" + mm(style::radialRingRadiusMm) + "\"/>\n";
         }
@@ -131,10 +153,12 @@ std::string text(double x, double y, double heightMm, std::string_view anchor, s
            std::string(anchor) + "\">" + escaped(content) + "</text>\n";
 }
 
-void writeLabels(std::string& out, const Drawing& d) {
-    out += "<g id=\"labels\" font-family=\"sans-serif\" fill=\"black\" dominant-baseline=\"central\">\n";
+void writeLabels(std::string& out, const Drawing& d, LabelKind kind) {
+    const bool gnomon = kind == LabelKind::Gnomon;
+    out += "<g id=\"" + std::string(groupOf(kind)) + "\" font-family=\"sans-serif\" fill=\"black\" dominant-baseline=\"central\">\n";
     std::map<std::string, int> seen;  // labels so far of each object
     for (const Label& l : d.labels) {
+        if ((l.kind == LabelKind::Gnomon) != gnomon) continue;
         // "label-hour-7", and "label-hour-7-2" for a second label of the same line.
         const int n = ++seen[l.of];
         const std::string id = "label-" + (l.of.empty() ? std::string("text") : l.of) + (n > 1 ? "-" + std::to_string(n) : "");
@@ -164,25 +188,70 @@ void writeTitleBlock(std::string& out, const TitleBlock& t) {
     out += "</g>\n";
 }
 
-}  // namespace
+// The shadow board's upright bar: the bar's line with a tick at each end, as the bar across.
+void writeUprightBar(std::string& out, const WallPoint& top) {
+    const double x = top.x * mmPerCm, y = -top.y * mmPerCm, length = uprightScaleBarCm * mmPerCm;
+    const double tick = style::scaleBarEndTickMm;
+    out += "<g id=\"upright-scale-bar\" stroke=\"black\" stroke-width=\"" + mm(style::markLineMm) + "\">\n";
+    out += line(x, y, x, y + length) + line(x - tick, y, x + tick, y) + line(x - tick, y + length, x + tick, y + length);
+    out += "</g>\n";
+}
 
-std::string templateSvg(const Drawing& d) {
+// The document's head: its size and viewBox those of the drawing's extent.
+std::string documentHead(const Drawing& d, std::string_view title) {
     const WallArea a = d.extent();
     const std::string width = mm(a.width() * mmPerCm), height = mm(a.height() * mmPerCm);
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + width + "mm\" height=\"" + height +
            "mm\" viewBox=\"" + mm(a.left * mmPerCm) + " " + mm(-a.top * mmPerCm) + " " + width + " " + height + "\">\n";
-    out += "<title>Orologio solare: sagoma in scala 1:1</title>\n";
+    out += "<title>" + escaped(title) + "</title>\n";
+    return out;
+}
+
+}  // namespace
+
+std::string templateSvg(const Drawing& d) {
+    std::string out = documentHead(d, "Orologio solare: sagoma in scala 1:1");
+    // The construction lines first, under everything else.
+    for (const LineKind kind : {LineKind::PlumbLine, LineKind::HorizonLine, LineKind::NoonMeridian}) {
+        if (holds(d, groupOf(kind))) writeGroupOfLines(out, d, groupOf(kind));
+    }
     writeGroupOfLines(out, d, "substyle");
     writeGroupOfLines(out, d, "date-lines");
     bool analemmas = false;
     for (const Polyline& l : d.lines) analemmas = analemmas || l.kind == LineKind::Analemma;
     if (analemmas) writeGroupOfLines(out, d, "analemmas");
     writeGroupOfLines(out, d, "hour-lines");
-    writeMarks(out, d, MarkKind::GnomonFoot, "gnomon-foot");
-    writeMarks(out, d, MarkKind::RadialPoint, "radial-point");
-    writeLabels(out, d);
+    writeMarks(out, d, MarkKind::GnomonFoot);
+    writeMarks(out, d, MarkKind::RadialPoint);
+    writeLabels(out, d, LabelKind::Hour);
     writeTitleBlock(out, d.title);
+    out += "</svg>\n";
+    return out;
+}
+
+std::string shadowBoardSvg(const Drawing& d) {
+    std::string out = documentHead(d, d.documentName);
+    writeGroupOfLines(out, d, groupOf(LineKind::BoardGrid));
+    writeGroupOfLines(out, d, groupOf(LineKind::BoardPlumbLine));
+    writeMarks(out, d, MarkKind::Nail);
+    writeMarks(out, d, MarkKind::ThreadMark);
+    writeLabels(out, d, LabelKind::Scale);
+    writeTitleBlock(out, d.title);
+    if (d.uprightScaleBarTop) writeUprightBar(out, *d.uprightScaleBarTop);
+    out += "</svg>\n";
+    return out;
+}
+
+std::string gnomonSheetSvg(const Drawing& d) {
+    std::string out = documentHead(d, "Orologio solare: sagoma dello gnomone in scala 1:1");
+    writeGroupOfLines(out, d, groupOf(LineKind::GnomonOutline));
+    writeGroupOfLines(out, d, groupOf(LineKind::GnomonFold));
+    writeGroupOfLines(out, d, groupOf(LineKind::GnomonAngle));
+    writeMarks(out, d, MarkKind::GnomonFoot);
+    writeMarks(out, d, MarkKind::RadialPoint);
+    writeMarks(out, d, MarkKind::Nodus);
+    writeLabels(out, d, LabelKind::Gnomon);
     out += "</svg>\n";
     return out;
 }

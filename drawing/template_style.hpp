@@ -22,6 +22,19 @@ inline constexpr double halfHourLineMm = 0.35;
 inline constexpr double quarterHourLineMm = 0.25;
 inline constexpr double dateLineMm = 0.35;
 inline constexpr double substyleMm = 0.25;
+// The lines that set the template true (plumb, horizon, noon meridian):
+// thin and dotted, unlike any line of the dial.
+inline constexpr double constructionLineMm = 0.18;
+// The gnomon sheet: the cut outline, and the tab's fold (dashed).
+inline constexpr double gnomonOutlineMm = 0.3;
+inline constexpr double gnomonFoldMm = 0.25;
+
+// The shadow board: the millimetres light and grey, the tenth ones black
+// and heavier, the plumb line solid for a thread to lie along.
+inline constexpr double boardGridMm = 0.1;
+inline constexpr double boardGridGrey = 0.5;  // 0 black, 1 white
+inline constexpr double boardGridMajorMm = 0.3;
+inline constexpr double boardPlumbLineMm = 0.35;
 
 inline constexpr double hourPenMm(HourRank rank) {
     switch (rank) {
@@ -42,6 +55,15 @@ inline constexpr double lineWidthMm(const Polyline& line) {
         case LineKind::Analemma: return hourPenMm(line.rank);
         case LineKind::DateLine: return dateLineMm;
         case LineKind::Substyle: return substyleMm;
+        case LineKind::PlumbLine:
+        case LineKind::HorizonLine:
+        case LineKind::NoonMeridian: return constructionLineMm;
+        case LineKind::GnomonOutline: return gnomonOutlineMm;
+        case LineKind::GnomonFold: return gnomonFoldMm;
+        case LineKind::GnomonAngle: return constructionLineMm;
+        case LineKind::BoardGrid: return boardGridMm;
+        case LineKind::BoardGridMajor: return boardGridMajorMm;
+        case LineKind::BoardPlumbLine: return boardPlumbLineMm;
     }
     return quarterHourLineMm;
 }
@@ -49,11 +71,23 @@ inline constexpr double lineWidthMm(const Polyline& line) {
 // A dashed line (the substyle, an analemma's falling branch): on, then off.
 inline constexpr double dashOnMm = 4;
 inline constexpr double dashOffMm = 2;
+// A dotted line (the construction lines): on, then off.
+inline constexpr double dotOnMm = 0.6;
+inline constexpr double dotOffMm = 1.8;
+
+inline constexpr bool dotted(LineKind kind) {
+    return kind == LineKind::PlumbLine || kind == LineKind::HorizonLine || kind == LineKind::NoonMeridian;
+}
 
 // --- Marks, mm ---------------------------------------------------------------
 inline constexpr double markLineMm = 0.3;       // the pen of the cross and the ring
 inline constexpr double footCrossArmMm = 5;     // the gnomon's foot: a cross, arms from its centre
 inline constexpr double radialRingRadiusMm = 2; // the radial point: a ring
+inline constexpr double nodusDotMm = 0.6;       // the nodus: a dot in the radial point's ring
+// The shadow board's nail: a cross turned by 45° in a ring, which no line of
+// the grid hides; its plumb thread's rings are the radial point's.
+inline constexpr double nailRingRadiusMm = 3;
+inline constexpr double nailLineMm = 0.5;
 
 // --- The title block --------------------------------------------------------
 // Its line height on the wall: a share of the area's height, within limits

@@ -15,7 +15,8 @@ constexpr double pointsPerMm = pointsPerCm / 10;
 constexpr const char* fontFamily = "sans-serif";
 
 using style::lineWidthMm, style::dashOnMm, style::dashOffMm;
-using style::footCrossArmMm, style::radialRingRadiusMm, style::markLineMm;
+using style::footCrossArmMm, style::radialRingRadiusMm, style::markLineMm, style::nodusDotMm;
+using style::dotted, style::dotOnMm, style::dotOffMm;
 
 bool boxesMeet(const WallArea& a, const WallArea& b) {
     return a.left <= b.right && b.left <= a.right && a.bottom <= b.top && b.bottom <= a.top;
@@ -53,11 +54,12 @@ void PdfCanvas::polyline(const Polyline& line, const LineRun& run, const SheetVi
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
     moveTo(view.toPaper(line.points[run.first]));
     for (std::size_t i = run.first + 1; i <= run.last; ++i) lineTo(view.toPaper(line.points[i]));
-    if (line.dashed) {
-        const double dashes[] = {dashOnMm * lineScale * pointsPerMm, dashOffMm * lineScale * pointsPerMm};
+    if (line.dashed || dotted(line.kind)) {
+        const double on = dotted(line.kind) ? dotOnMm : dashOnMm, off = dotted(line.kind) ? dotOffMm : dashOffMm;
+        const double dashes[] = {on * lineScale * pointsPerMm, off * lineScale * pointsPerMm};
         cairo_set_dash(cr_, dashes, 2, run.lengthBeforeCm * view.scale * pointsPerCm);
     }
-    stroke(lineWidthMm(line) * lineScale);
+    stroke(lineWidthMm(line) * lineScale, line.kind == LineKind::BoardGrid ? style::boardGridGrey : 0);
     cairo_set_dash(cr_, nullptr, 0, 0);
 }
 
@@ -65,7 +67,25 @@ void PdfCanvas::mark(const Mark& m, const SheetView& view, double lineScale) {
     const PaperPoint at = view.toPaper(m.at);
     switch (m.kind) {
         case MarkKind::GnomonFoot: cross(at, footCrossArmMm * lineScale, markLineMm * lineScale); return;
+        case MarkKind::Nodus:
+            cairo_new_sub_path(cr_);
+            cairo_arc(cr_, at.x * pointsPerCm, at.y * pointsPerCm, nodusDotMm * lineScale * pointsPerMm, 0, 2 * M_PI);
+            cairo_set_source_rgb(cr_, 0, 0, 0);
+            cairo_fill(cr_);
+            [[fallthrough]];
+        case MarkKind::Nail: {
+            const double r = style::nailRingRadiusMm * lineScale / 10, arm = r / std::sqrt(2.0);
+            moveTo({at.x - arm, at.y - arm});
+            lineTo({at.x + arm, at.y + arm});
+            moveTo({at.x - arm, at.y + arm});
+            lineTo({at.x + arm, at.y - arm});
+            cairo_new_sub_path(cr_);
+            cairo_arc(cr_, at.x * pointsPerCm, at.y * pointsPerCm, r * pointsPerCm, 0, 2 * M_PI);
+            stroke(style::nailLineMm * lineScale);
+            return;
+        }
         case MarkKind::RadialPoint:
+        case MarkKind::ThreadMark:
             cairo_new_sub_path(cr_);
             cairo_arc(cr_, at.x * pointsPerCm, at.y * pointsPerCm, radialRingRadiusMm * lineScale * pointsPerMm, 0,
                       2 * M_PI);
@@ -107,6 +127,21 @@ void PdfCanvas::scaleBar(PaperPoint leftEnd, double lengthCm, double thicknessCm
     const double below = leftEnd.y + thicknessCm / 2 + fontCm * 1.1;
     text({leftEnd.x, below}, fontCm, "0", TextAlign::Left);
     text({leftEnd.x + lengthCm, below}, fontCm, label, TextAlign::Right);
+}
+
+void PdfCanvas::uprightScaleBar(PaperPoint top, double lengthCm, double thicknessCm) {
+    cairo_set_source_rgb(cr_, 0, 0, 0);
+    cairo_rectangle(cr_, (top.x - thicknessCm / 2) * pointsPerCm, top.y * pointsPerCm, thicknessCm * pointsPerCm,
+                    lengthCm * pointsPerCm);
+    cairo_fill(cr_);
+    const double side = top.x + thicknessCm / 2;
+    for (int i = 0; i <= 10; ++i) {
+        const double y = top.y + lengthCm * i / 10;
+        moveTo({side, y});
+        lineTo({side + thicknessCm * (i % 5 == 0 ? 1.5 : 0.8), y});
+    }
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
+    stroke(thicknessCm * 10 / 5);  // as the bar across
 }
 
 void PdfCanvas::cross(PaperPoint at, double armMm, double widthMm) {

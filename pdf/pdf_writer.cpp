@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -73,23 +74,32 @@ void footer(PdfCanvas& canvas, const PageTiling& tiling, const std::string& name
     canvas.scaleBar({f.left + f.width - style::scaleBarCm, top + 0.55}, style::scaleBarCm, 0.15, 0.25, "10 cm");
 }
 
-void tilePage(PdfCanvas& canvas, const Drawing& drawing, const PageTiling& tiling, const PageTile& tile, long page) {
+// The name at a tile's foot: its place in the grid and in the document,
+// after what it is a sheet of ("" for the dial).
+std::string tileName(const PageTiling& tiling, const PageTile& tile, long page, long pages, const std::string& of) {
+    if (pages == 1) return "foglio unico";
+    const std::string place = tiling.tiles.size() == 1 ? std::string()
+                                                       : "riga " + std::to_string(tile.row) + ", colonna " +
+                                                             std::to_string(tile.column) + " · ";
+    return (of.empty() ? "" : of + " · ") + place + sheetOf(page, pages);
+}
+
+void tilePage(PdfCanvas& canvas, const Drawing& drawing, const PageTiling& tiling, const PageTile& tile,
+              const std::string& name) {
     const SheetView view = tiling.tileView(tile);
     canvas.clipTo(tiling.drawingFrame);
     canvas.drawing(drawing, view, tile.wall, 1);
     if (titleBlockMeets(drawing.title, tile.wall)) canvas.titleBlock(drawing.title, view);
+    if (drawing.uprightScaleBarTop) canvas.uprightScaleBar(view.toPaper(*drawing.uprightScaleBarTop), uprightScaleBarCm, 0.2);
     canvas.unclip();
     canvas.rectangle(tiling.drawingFrame, frameLineMm, frameGrey);
     for (const WallPoint& m : tile.alignmentMarks) canvas.registrationMark(view.toPaper(m), alignmentArmMm, alignmentLineMm);
-    const long pages = tiling.sheetCount();
-    footer(canvas, tiling,
-           pages == 1 ? "foglio unico"
-                      : "riga " + std::to_string(tile.row) + ", colonna " + std::to_string(tile.column) + " · " +
-                            sheetOf(page, pages));
+    footer(canvas, tiling, name);
 }
 
 // The whole dial small, with every sheet's outline and name on it.
-void mapPage(PdfCanvas& canvas, const Drawing& drawing, const PageTiling& tiling) {
+void mapPage(PdfCanvas& canvas, const Drawing& drawing, const PageTiling& tiling, const std::string& gnomonSheets,
+             long pages) {
     const AssemblyMap& map = *tiling.map;
     const PaperRect& f = tiling.drawingFrame;
     canvas.text({f.left, f.top + 0.55}, 0.5, "Schema di montaggio", TextAlign::Left, true);
@@ -101,6 +111,7 @@ void mapPage(PdfCanvas& canvas, const Drawing& drawing, const PageTiling& tiling
                 "scala di questo schema 1:" + std::to_string(std::lround(1 / map.view.scale)) +
                     "; far coincidere le croci dei fogli vicini",
                 TextAlign::Left);
+    if (!gnomonSheets.empty()) canvas.text({f.left + f.width, f.top + 0.55}, 0.3, gnomonSheets, TextAlign::Right);
     canvas.clipTo(onPaper(map.view, map.covered));
     canvas.drawing(drawing, map.view, map.covered, mapLineScale);
     canvas.unclip();
@@ -124,19 +135,30 @@ void mapPage(PdfCanvas& canvas, const Drawing& drawing, const PageTiling& tiling
         if (baseline > f.top + f.height) break;
         canvas.text({f.left, baseline}, mapDataFontCm, drawing.title.lines[i], TextAlign::Left);
     }
-    footer(canvas, tiling, "schema di montaggio · " + sheetOf(1, tiling.sheetCount()));
+    footer(canvas, tiling, "schema di montaggio · " + sheetOf(1, pages));
 }
 
 }  // namespace
 
-std::string templatePdf(const Drawing& drawing, const PaperLayout& layout) {
+std::string templatePdf(const Drawing& drawing, const PaperLayout& layout, const Drawing* gnomonSheet) {
     const PageTiling tiling = tilePages(drawing.extent(), layout);
+    // The gnomon's sheets follow the dial's, at true scale too; the map names them.
+    const std::optional<PageTiling> gnomonTiling =
+        gnomonSheet ? std::optional(tilePages(gnomonSheet->extent(), layout)) : std::nullopt;
+    const long gnomonPages = gnomonTiling ? static_cast<long>(gnomonTiling->tiles.size()) : 0;
+    const long pages = tiling.sheetCount() + gnomonPages;
+    const std::string gnomonSheets =
+        gnomonPages == 0   ? ""
+        : gnomonPages == 1 ? "foglio " + std::to_string(pages) + ": sagoma dello gnomone"
+                           : "fogli " + std::to_string(tiling.sheetCount() + 1) + "-" + std::to_string(pages) +
+                                 ": sagoma dello gnomone";
     std::string bytes;
     const FontCachesRelease release;
     std::unique_ptr<cairo_surface_t, SurfaceCloser> surface(cairo_pdf_surface_create_for_stream(
         appendBytes, &bytes, tiling.paper.width * pointsPerCm, tiling.paper.height * pointsPerCm));
     check(cairo_surface_status(surface.get()));
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, "Modello del quadrante a grandezza naturale");
+    const std::string title = drawing.documentName.empty() ? "Modello del quadrante a grandezza naturale" : drawing.documentName;
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "meridiana " MERIDIANA_VERSION);
     {
         std::unique_ptr<cairo_t, ContextCloser> cr(cairo_create(surface.get()));
@@ -144,13 +166,22 @@ std::string templatePdf(const Drawing& drawing, const PaperLayout& layout) {
         PdfCanvas canvas(cr.get());
         long page = 1;
         if (tiling.map) {
-            mapPage(canvas, drawing, tiling);
+            mapPage(canvas, drawing, tiling, gnomonSheets, pages);
             cairo_show_page(cr.get());
             ++page;
         }
         for (const PageTile& tile : tiling.tiles) {
-            tilePage(canvas, drawing, tiling, tile, page++);
+            tilePage(canvas, drawing, tiling, tile, tileName(tiling, tile, page, pages, ""));
+            ++page;
             cairo_show_page(cr.get());
+        }
+        if (gnomonTiling) {
+            for (const PageTile& tile : gnomonTiling->tiles) {
+                tilePage(canvas, *gnomonSheet, *gnomonTiling, tile,
+                         tileName(*gnomonTiling, tile, page, pages, "sagoma dello gnomone"));
+                ++page;
+                cairo_show_page(cr.get());
+            }
         }
         check(cairo_status(cr.get()));
     }

@@ -21,7 +21,7 @@ public:
         written.push_back(path);
         return std::nullopt;
     }
-    std::string renderPdf(const Drawing&, const PaperLayout&) override {
+    std::string renderPdf(const Drawing&, const PaperLayout&, const Drawing*) override {
         if (pdfFails) throw std::runtime_error("out of memory");
         return "%PDF";
     }

@@ -217,8 +217,10 @@ def help_and_version():
                   "X verso", "Y verso l'alto", ".pdf", ".svg"]:
         check("help " + words, words in text)
     # The program reads decimals with a point only, and --area's numbers are
-    # separated by commas: the help writes no number with a decimal comma.
-    check("help decimal comma", re.search(r"\d,\d", text) is None, re.findall(r".*\d,\d.*", text))
+    # separated by commas: the help writes no number with a decimal comma
+    # (a shadow reading's fields are separated by commas too).
+    plain = re.sub(r"--shadow=\S+", "", text)
+    check("help decimal comma", re.search(r"\d,\d", plain) is None, re.findall(r".*\d,\d.*", plain))
     r = run(["--version"])
     check("version", r.stdout.decode() == f"meridiana {VERSION}\n", r.stdout)
 
