@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -24,9 +25,10 @@ DialState derived(float latitude, float longitude, float azimuth, float gnomon, 
 }
 
 std::string readerOutput(const std::string& svg) {
-    // One file per test: ctest runs the tests of this file side by side.
-    const std::string path =
-        ::testing::TempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".svg";
+    // One file per test and process: ctest runs the tests of this file side
+    // by side, and other builds' runs may share the temporary folder.
+    const std::string path = ::testing::TempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                             "-" + std::to_string(::getpid()) + ".svg";
     std::ofstream(path) << svg;
     const std::string command = std::string(MERIDIANA_PYTHON) + " " + MERIDIANA_TEST_SCRIPTS + "/drawing/read_svg.py " + path;
     FILE* pipe = ::popen(command.c_str(), "r");
@@ -34,6 +36,7 @@ std::string readerOutput(const std::string& svg) {
     char buffer[4096];
     for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
     EXPECT_EQ(::pclose(pipe), 0) << "the reader failed, or found a transform";
+    std::remove(path.c_str());
     return out;
 }
 
