@@ -61,6 +61,19 @@ I file (- per lo standard output):
                        ed equinozi), signs (l'ingresso del sole nei segni
                        dello zodiaco, 7 curve) o months (il primo giorno di
                        ogni mese, 12 curve)
+      --hours=ELENCO   le ore disegnate, separate da virgole: modern (predefinito:
+                       le ore del fuso), italic (ore italiche, contate dal
+                       tramonto: la linea I segna I ore dal tramonto di ieri,
+                       18 a mezzogiorno agli equinozi), babylonian (ore
+                       babilonesi, contate dal sorgere: 6 a mezzogiorno agli
+                       equinozi) e temporary (ore temporarie: il dì diviso in
+                       dodici parti uguali, la 6 a mezzogiorno); tutte in tempo
+                       vero locale, senza fuso né equazione del tempo
+      --hours-table=FILE
+                       le ore di --hours che non sono modern in CSV, colonne
+                       sistema,ora,giorno,x_cm,y_cm,illuminato (sistema
+                       italiche, babilonesi o temporarie; giorno come nella
+                       tabella, ai solstizi veri dell'anno)
   -r, --area=SINISTRA,ALTO,DESTRA,BASSO
                        la parte di parete disegnata, in cm dal piede dello
                        gnomone (predefinita: quella del disegno a schermo,

@@ -32,7 +32,7 @@ const ValueOption valueOptions[] = {
 };
 
 const char* const templateOnlyOptions[] = {"paper", "landscape", "step", "area", "mean-time", "year", "date-lines",
-                                           "summer-time"};
+                                           "summer-time", "hours"};
 
 // The years of the Gregorian calendar that the solar model serves well.
 constexpr int firstYear = 1583, lastYear = 2999;
@@ -177,6 +177,37 @@ std::optional<std::string> readTablePath(const std::string& path, CommandRequest
     return std::nullopt;
 }
 
+// --- The hours counted: --hours and --hours-table ---------------------------
+
+// A comma-separated list of modern, italic, babylonian and temporary, each
+// at most once, in the order given.
+std::optional<std::string> readHours(const std::string& text, CommandRequest& r) {
+    const std::string wrong = "--hours=" + text + ": un elenco separato da virgole di modern, italic, babylonian e temporary, ciascuno una volta sola";
+    std::vector<HourSystem> systems;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', start);
+        const std::string name = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const std::optional<HourSystem> system = hourSystemNamed(name);
+        if (!system || draws(systems, *system)) return wrong;
+        systems.push_back(*system);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    r.hourSystems = std::move(systems);
+    return std::nullopt;
+}
+
+std::optional<std::string> readHoursTablePath(const std::string& path, CommandRequest& r) {
+    if (path.empty()) return std::string("--hours-table: manca il nome del file");
+    r.hoursTablePath = path;
+    return std::nullopt;
+}
+
+bool anyHistoric(const std::vector<HourSystem>& systems) {
+    return std::any_of(systems.begin(), systems.end(), isHistoric);
+}
+
 std::optional<std::string> readShadowOption(const std::string& text, CommandRequest& r) {
     auto reading = readShadow(text, static_cast<int>(r.shadows.size()) + 1);
     if (auto* refused = std::get_if<std::string>(&reading)) return *refused;
@@ -209,6 +240,8 @@ std::optional<std::string> readNail(const std::string& text, CommandRequest& r) 
 }
 
 std::optional<std::string> readOne(const GivenOption& o, CommandRequest& r) {
+    if (o.name == "hours") return readHours(o.value, r);
+    if (o.name == "hours-table") return readHoursTablePath(o.value, r);
     for (const ValueOption& v : valueOptions) {
         if (o.name == v.name) return readValue(v, o.value, r.entered);
     }
@@ -276,7 +309,8 @@ std::optional<std::string> sameFileOutputs(const CommandRequest& r,
                                            const std::function<bool(const std::string&, const std::string&)>& same) {
     const std::pair<const char*, const std::optional<std::string>*> paths[] = {
         {"--template", &r.templatePath}, {"--table", &r.tablePath}, {"--analemmas", &r.analemmasPath},
-        {"--gnomon-template", &r.gnomonPath}, {"--equation-of-time", &r.equationOfTimePath}};
+        {"--gnomon-template", &r.gnomonPath}, {"--equation-of-time", &r.equationOfTimePath},
+        {"--hours-table", &r.hoursTablePath}};
     for (std::size_t i = 0; i < std::size(paths); ++i) {
         for (std::size_t j = i + 1; j < std::size(paths); ++j) {
             const auto &a = *paths[i].second, &b = *paths[j].second;
@@ -313,8 +347,11 @@ CommandReading readCommand(const std::vector<GivenOption>& given) {
     }
     if (!r.wantsFiles()) {
         for (const char* name : templateOnlyOptions) {
-            if (seen.contains(name)) return {std::nullopt, "--" + std::string(name) + " serve solo con un file da scrivere (--template, --table, --analemmas, --gnomon-template, --equation-of-time)"};
+            if (seen.contains(name)) return {std::nullopt, "--" + std::string(name) + " serve solo con un file da scrivere (--template, --table, --analemmas, --gnomon-template, --equation-of-time, --hours-table)"};
         }
+    }
+    if (r.hoursTablePath && !anyHistoric(r.hourSystems)) {
+        return {std::nullopt, "--hours-table serve con --hours che nomini italic, babylonian o temporary"};
     }
     if (values != 0) r.action = CommandAction::Job;
     return {r, ""};

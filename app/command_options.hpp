@@ -11,6 +11,7 @@
 
 #include "app/shadow_readings.hpp"
 #include "drawing/drawing.hpp"
+#include "drawing/hour_systems.hpp"
 #include "drawing/paper.hpp"
 #include "drawing/template_options.hpp"
 #include "geometry/dial_state.hpp"
@@ -37,6 +38,7 @@ struct CommandRequest {
     CommandAction action = CommandAction::Interactive;
     DialState entered;  // the five values, for a Job
     std::optional<std::string> templatePath, tablePath, analemmasPath;  // "-" for standard output
+    std::optional<std::string> hoursTablePath;  // the historic hours' CSV
     TemplateFormat templateFormat = TemplateFormat::Svg;
     int stepMinutes = 60;
     std::optional<WallArea> area;  // absent: the screen picture's frame
@@ -44,6 +46,7 @@ struct CommandRequest {
     bool meanTime = false;
     std::optional<int> year;  // absent: the current year, which the platform fills in
     DateLineSet dateLines = DateLineSet::Solstices;
+    std::vector<HourSystem> hourSystems{HourSystem::Modern};  // as --hours lists them
     // The wall measured by a nail's shadow: the readings as given and as
     // read, and the board to take them on.
     std::vector<std::string> shadowTexts;
@@ -57,7 +60,9 @@ struct CommandRequest {
     std::optional<std::string> gnomonPath, equationOfTimePath;
     TemplateFormat gnomonFormat = TemplateFormat::Svg;
     bool summerTime = false;
-    bool wantsFiles() const { return templatePath || tablePath || analemmasPath || gnomonPath || equationOfTimePath; }
+    bool wantsFiles() const {
+        return templatePath || tablePath || analemmasPath || gnomonPath || equationOfTimePath || hoursTablePath;
+    }
 };
 
 // A request, or the message of a usage or value error (exit status 2).

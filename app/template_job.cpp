@@ -12,6 +12,7 @@
 #include "drawing/dxf_writer.hpp"
 #include "drawing/equation_of_time.hpp"
 #include "drawing/gnomon_sheet.hpp"
+#include "drawing/historic_template.hpp"
 #include "drawing/shadow_board.hpp"
 #include "drawing/svg_writer.hpp"
 #include "drawing/table_points.hpp"
@@ -45,6 +46,7 @@ TemplateOptions templateOptionsOf(const CommandRequest& r, const DialState& s) {
     options.meanTime = r.meanTime;
     options.year = r.year.value_or(fallbackYear);
     options.dateLines = r.dateLines;
+    options.hourSystems = r.hourSystems;
     return options;
 }
 
@@ -110,6 +112,11 @@ std::vector<File> filesOf(const CommandRequest& r, const DialState& entered, Job
     if (r.gnomonPath) files.push_back({*r.gnomonPath, gnomonBytes(r, s, outputs)});
     if (r.equationOfTimePath) {
         files.push_back({*r.equationOfTimePath, equationOfTimeCsv(yearCorrections(templateOptionsOf(r, s).year, s.timeZone))});
+    }
+    if (r.hoursTablePath) {
+        const TemplateOptions options = templateOptionsOf(r, s);
+        files.push_back({*r.hoursTablePath,
+                         historicHoursCsv(historicTable(wallSiteOf(entered), options.hourSystems, solsticeSpan(options.year)))});
     }
     if (!r.wantsFiles()) files.push_back({"-", anglesText(s, r)});
     return files;

@@ -38,6 +38,7 @@ const option longOptions[] = {
     // The wall measured by a nail's shadow.
     {"shadow", required_argument, nullptr, 1004}, {"shadow-board", required_argument, nullptr, 1005},
     {"nail", required_argument, nullptr, 1006},
+    {"hours", required_argument, nullptr, 1011},    {"hours-table", required_argument, nullptr, 1012},
     {nullptr, 0, nullptr, 0},
 };
 // A leading colon: a missing value comes back as ':', apart from an unknown option.

@@ -1,18 +1,20 @@
-// The template, in the order it is drawn: the gnomon's foot, the radial
+// The template, in the order it is drawn: the lines to set it true, the gnomon's foot, the radial
 // point, the substyle, the hour lines, the date lines, the title block.
 #include "drawing/template_builder.hpp"
 
 #include <cmath>
 
 #include "core/fault.hpp"
+#include "drawing/alignment_lines.hpp"
 #include "drawing/analemmas.hpp"
 #include "drawing/calendar_curves.hpp"
 #include "drawing/curves.hpp"
 #include "drawing/dial_angles.hpp"
-#include "drawing/number_text.hpp"
+#include "drawing/historic_template.hpp"
 #include "drawing/pieces.hpp"
 #include "drawing/template_labels.hpp"
 #include "drawing/title_block.hpp"
+#include "format/number_text.hpp"
 #include "geometry/dial_geometry.hpp"
 #include "geometry/sun_on_date.hpp"
 
@@ -70,6 +72,7 @@ void rankPieces(Drawing& d, std::size_t firstPiece, HourRank rank) {
 }
 
 void addHourLines(Drawing& d, DialState& s, const TemplateOptions& options) {
+    if (!draws(options.hourSystems, HourSystem::Modern)) return;
     const SolsticeDays solstices = options.meanTime ? solsticeDays(options.year, s.timeZone) : SolsticeDays{};
     for (int minutes = 0; minutes < hoursInDay * minutesPerHour; minutes += options.stepMinutes) {
         // Whole, half and quarter hours are exact singles.
@@ -147,11 +150,14 @@ Drawing buildTemplate(DialState s, const TemplateOptions& options) {
     Drawing d;
     d.area = options.area;
     const DialAngles angles = dialAngles(s);
+    addAlignmentLines(d, angles);
     addGnomonFoot(d);
     addRadialPoint(d, angles);
     addSubstyle(d, angles);
     addHourLines(d, s, options);
     addDateLines(d, s, options);
+    addHistoricHours(d, s, options);
+    labelAlignmentLines(d);
     d.title = placeTitleBlock(titleLines(s, angles, options), d);
     return d;
 }

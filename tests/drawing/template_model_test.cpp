@@ -135,7 +135,10 @@ void expectOnlyLitParts(const Entry& e, int stepMinutes) {
         }
     }
     EXPECT_GT(vertices, 100);
-    for (const Polyline& l : d.lines) EXPECT_TRUE(l.kind == LineKind::Substyle || samples.contains(l.name)) << l.name;
+    // Besides the shadow lines only the substyle and the lines that set the template true.
+    for (const Polyline& l : d.lines) {
+        EXPECT_TRUE(l.kind == LineKind::Substyle || isConstruction(l.kind) || samples.contains(l.name)) << l.name;
+    }
 }
 
 TEST(TemplateModel, NothingIsDrawnWhereTheSunCannotReachTheWall) {
@@ -313,6 +316,7 @@ TEST(TemplateModel, TheTitleBlockLeavesTheLinesAndLabelsClear) {
                         extent.right >= around.right && extent.bottom == around.bottom);
         }
         for (const Polyline& l : d.lines) {
+            if (isConstruction(l.kind)) continue;  // labels and the block may lie over these
             for (std::size_t i = 1; i < l.points.size(); ++i) {
                 for (int k = 0; k <= 64; ++k) {
                     const double t = k / 64.0;
