@@ -24,11 +24,6 @@ namespace meridiana {
 
 namespace {
 
-struct File {
-    std::string path;
-    std::string bytes;
-};
-
 // The entered values with their derived angles; every other variable is
 // set by the operation that reads it.
 DialState derivedFrom(const DialState& entered) {
@@ -96,8 +91,8 @@ std::string boardBytes(const CommandRequest& r, JobOutputs& outputs) {
 }
 
 // Every file's bytes, before any is written.
-std::vector<File> filesOf(const CommandRequest& r, const DialState& entered, JobOutputs& outputs) {
-    std::vector<File> files;
+std::vector<OutputFile> filesOf(const CommandRequest& r, const DialState& entered, JobOutputs& outputs) {
+    std::vector<OutputFile> files;
     // The shadow board is drawn before the wall is known: it alone.
     if (r.boardPath) {
         files.push_back({*r.boardPath, boardBytes(r, outputs)});
@@ -122,10 +117,26 @@ std::vector<File> filesOf(const CommandRequest& r, const DialState& entered, Job
     return files;
 }
 
+std::string quotedList(const std::vector<std::string>& paths) {
+    std::string list;
+    for (const std::string& path : paths) list += (list.empty() ? "'" : ", '") + path + "'";
+    return list;
+}
+
+// What the failure left: nothing new, or (past a rename) which files are.
+std::string outcomeOf(const OutputsFailure& failure) {
+    if (failure.written.empty()) return "; nessun file scritto";
+    return "; già scritti: " + quotedList(failure.written) + "; non scritti: " + quotedList(failure.notWritten);
+}
+
 }  // namespace
 
+std::string writeFailureLine(const OutputsFailure& failure) {
+    return "meridiana: impossibile scrivere " + failure.reason + outcomeOf(failure);
+}
+
 int runTemplateJob(const CommandRequest& request, const DialState& entered, JobOutputs& outputs) {
-    std::vector<File> files;
+    std::vector<OutputFile> files;
     try {
         files = filesOf(request, entered, outputs);
     } catch (const Fault& fault) {
@@ -136,11 +147,9 @@ int runTemplateJob(const CommandRequest& request, const DialState& entered, JobO
         outputs.reportError(std::string("meridiana: PDF non creato: ") + e.what() + "; nessun file scritto");
         return errorExitStatus;
     }
-    for (const File& file : files) {
-        if (const auto failure = outputs.writeWhole(file.path, file.bytes)) {
-            outputs.reportError("meridiana: impossibile scrivere " + *failure);
-            return errorExitStatus;
-        }
+    if (const auto failure = outputs.writeAll(files)) {
+        outputs.reportError(writeFailureLine(*failure));
+        return errorExitStatus;
     }
     return 0;
 }

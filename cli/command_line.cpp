@@ -12,8 +12,8 @@
 #include "app/readings_job.hpp"
 #include "app/template_job.hpp"
 #include "cli/process.hpp"
+#include "files/all_or_none.hpp"
 #include "files/fd_io.hpp"
-#include "files/safe_file.hpp"
 #include "pdf/pdf_writer.hpp"
 
 namespace meridiana {
@@ -75,8 +75,12 @@ std::string refusedOption(char** argv, int shortName) {
 
 class ProcessOutputs final : public JobOutputs {
 public:
-    std::optional<std::string> writeWhole(const std::string& path, const std::string& bytes) override {
-        return writeFileWhole(path, bytes);
+    std::optional<OutputsFailure> writeAll(const std::vector<OutputFile>& files) override {
+        std::vector<FileToWrite> toWrite;
+        for (const OutputFile& file : files) toWrite.push_back({file.path, file.bytes, {}});
+        auto failure = writeAllOrNone(toWrite);
+        if (!failure) return std::nullopt;
+        return OutputsFailure{std::move(failure->reason), std::move(failure->written), std::move(failure->notWritten)};
     }
     std::string renderPdf(const Drawing& drawing, const PaperLayout& layout, const Drawing* gnomonSheet) override {
         return templatePdf(drawing, layout, gnomonSheet);
@@ -121,11 +125,9 @@ int runCommandLine(int argc, char** argv) {
     const CommandReading reading = readCommand(given);
     if (!reading.request) return usageError(reading.error);
     CommandRequest request = *reading.request;
-    // Two names of one file ("dial.svg", "./dial.svg"): the second would replace the first.
-    const auto oneFile = [](const std::string& a, const std::string& b) {
-        return a != "-" && b != "-" && resolvedPath(a) == resolvedPath(b);
-    };
-    if (const auto clash = sameFileOutputs(request, oneFile)) return usageError(*clash);
+    // Two names of one file ("dial.svg", "./dial.svg", a link to it, "-" and
+    // /dev/stdout): the second would replace the first.
+    if (const auto clash = sameFileOutputs(request, namesOneFile)) return usageError(*clash);
     // Only a job and the files take the year: the screens alone read no time zone.
     const bool screensOnly = request.action == CommandAction::Interactive && !request.wantsFiles();
     if (!request.year && !screensOnly) request.year = currentYear();

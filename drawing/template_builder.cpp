@@ -11,10 +11,10 @@
 #include "drawing/curves.hpp"
 #include "drawing/dial_angles.hpp"
 #include "drawing/historic_template.hpp"
-#include "drawing/number_text.hpp"
 #include "drawing/pieces.hpp"
 #include "drawing/template_labels.hpp"
 #include "drawing/title_block.hpp"
+#include "format/number_text.hpp"
 #include "geometry/dial_geometry.hpp"
 #include "geometry/sun_on_date.hpp"
 
