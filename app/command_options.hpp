@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "app/shadow_readings.hpp"
+#include "core/ascii_text.hpp"
+#include "drawing/drawing.hpp"
 #include "drawing/drawing.hpp"
 #include "drawing/hour_systems.hpp"
 #include "drawing/paper.hpp"
@@ -85,8 +87,9 @@ std::optional<std::string> sameFileOutputs(const CommandRequest& r,
 std::optional<float> plainDecimal(const std::string& text);
 bool isPlainDecimal(const std::string& text);
 
-// The texts the command line prints (UTF-8, each ending in a line end).
-std::string helpText();
+// The texts the command line prints, each ending in a line end, in the
+// user's language (core/translation.hpp) and the terminal's characters.
+std::string helpText(Charset charset);
 std::string versionText();
 std::string usageHint();  // one line pointing to --help
 

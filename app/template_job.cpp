@@ -6,6 +6,7 @@
 
 #include "console/error_stop.hpp"
 #include "core/fault.hpp"
+#include "core/translation.hpp"
 #include "drawing/analemmas.hpp"
 #include "drawing/csv_writer.hpp"
 #include "drawing/dial_angles.hpp"
@@ -113,7 +114,7 @@ std::vector<OutputFile> filesOf(const CommandRequest& r, const DialState& entere
         files.push_back({*r.hoursTablePath,
                          historicHoursCsv(historicTable(wallSiteOf(entered), options.hourSystems, solsticeSpan(options.year)))});
     }
-    if (!r.wantsFiles()) files.push_back({"-", anglesText(s, r)});
+    if (!r.wantsFiles()) files.push_back({"-", outputs.forTerminal(anglesText(s, r))});
     return files;
 }
 
@@ -125,14 +126,14 @@ std::string quotedList(const std::vector<std::string>& paths) {
 
 // What the failure left: nothing new, or (past a rename) which files are.
 std::string outcomeOf(const OutputsFailure& failure) {
-    if (failure.written.empty()) return "; nessun file scritto";
-    return "; già scritti: " + quotedList(failure.written) + "; non scritti: " + quotedList(failure.notWritten);
+    if (failure.written.empty()) return tr("; nessun file scritto");
+    return trf("; già scritti: %s; non scritti: %s", {quotedList(failure.written), quotedList(failure.notWritten)});
 }
 
 }  // namespace
 
 std::string writeFailureLine(const OutputsFailure& failure) {
-    return "meridiana: impossibile scrivere " + failure.reason + outcomeOf(failure);
+    return trf("meridiana: impossibile scrivere %s", {failure.reason}) + outcomeOf(failure);
 }
 
 int runTemplateJob(const CommandRequest& request, const DialState& entered, JobOutputs& outputs) {
@@ -140,11 +141,11 @@ int runTemplateJob(const CommandRequest& request, const DialState& entered, JobO
     try {
         files = filesOf(request, entered, outputs);
     } catch (const Fault& fault) {
-        outputs.reportError("meridiana: errore nel calcolo: " + std::string(errorMessage(fault.errorNumber)) +
-                            "; nessun file scritto");
+        outputs.reportError(trf("meridiana: errore nel calcolo: %s; nessun file scritto",
+                                {tr(errorMessage(fault.errorNumber).data())}));
         return errorExitStatus;
     } catch (const std::runtime_error& e) {
-        outputs.reportError(std::string("meridiana: PDF non creato: ") + e.what() + "; nessun file scritto");
+        outputs.reportError(trf("meridiana: PDF non creato: %s; nessun file scritto", {e.what()}));
         return errorExitStatus;
     }
     if (const auto failure = outputs.writeAll(files)) {

@@ -41,6 +41,9 @@ public:
     virtual std::string renderPdf(const Drawing& drawing, const PaperLayout& layout, const Drawing* gnomonSheet) = 0;
     // One line for standard error (without its line end).
     virtual void reportError(const std::string& line) = 0;
+    // The dial's angles, written to standard output, as the terminal takes
+    // them (the files keep UTF-8).
+    virtual std::string forTerminal(const std::string& text) { return text; }
 };
 
 // With a shadow board named, writes the board alone. Otherwise entered

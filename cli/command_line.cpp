@@ -12,6 +12,8 @@
 #include "app/readings_job.hpp"
 #include "app/template_job.hpp"
 #include "cli/process.hpp"
+#include "cli/user_locale.hpp"
+#include "core/translation.hpp"
 #include "files/all_or_none.hpp"
 #include "files/fd_io.hpp"
 #include "pdf/pdf_writer.hpp"
@@ -61,7 +63,9 @@ const char* longNameOf(int shortName) {
 }
 
 int usageError(const std::string& message) {
-    std::fprintf(stderr, "meridiana: %s\n%s", message.c_str(), usageHint().c_str());
+    sayError("meridiana: " + message);
+    const std::string hint = inCharset(usageHint(), terminalCharset());
+    std::fwrite(hint.data(), 1, hint.size(), stderr);
     return usageExitStatus;
 }
 
@@ -85,7 +89,8 @@ public:
     std::string renderPdf(const Drawing& drawing, const PaperLayout& layout, const Drawing* gnomonSheet) override {
         return templatePdf(drawing, layout, gnomonSheet);
     }
-    void reportError(const std::string& line) override { std::fprintf(stderr, "%s\n", line.c_str()); }
+    void reportError(const std::string& line) override { sayError(line); }
+    std::string forTerminal(const std::string& text) override { return inCharset(text, terminalCharset()); }
 };
 
 // The screens first; the files only for values that a run entered to its end.
@@ -93,7 +98,7 @@ int interactiveThenFiles(const CommandRequest& request) {
     DialState entered;
     const int status = runProgram(&entered);
     if (status != 0) {
-        std::fprintf(stderr, "meridiana: il calcolo non è arrivato alla fine: nessun file scritto\n");
+        sayError(std::string("meridiana: ") + tr("il calcolo non è arrivato alla fine: nessun file scritto"));
         return status;
     }
     ProcessOutputs outputs;
@@ -103,24 +108,25 @@ int interactiveThenFiles(const CommandRequest& request) {
 }  // namespace
 
 int runCommandLine(int argc, char** argv) {
+    takeUserLocale();
     std::vector<GivenOption> given;
     opterr = 0;
     for (;;) {
         const int shortName = getopt_long(argc, argv, shortOptions, longOptions, nullptr);
         if (shortName == -1) break;
-        if (shortName == ':') return usageError("all'opzione " + refusedOption(argv, optopt) + " manca il valore");
+        if (shortName == ':') return usageError(trf("all'opzione %s manca il valore", {refusedOption(argv, optopt)}));
         const char* name = longNameOf(shortName);
         if (shortName == '?' || !name) {
             const std::string written = argv[optind - 1];
             // A known long option without a value, written with one.
             if (optopt != 0 && written.rfind("--", 0) == 0 && written.find('=') != std::string::npos) {
-                return usageError("l'opzione " + refusedOption(argv, optopt) + " non vuole un valore");
+                return usageError(trf("l'opzione %s non vuole un valore", {refusedOption(argv, optopt)}));
             }
-            return usageError("opzione non valida: " + refusedOption(argv, optopt));
+            return usageError(trf("opzione non valida: %s", {refusedOption(argv, optopt)}));
         }
         given.push_back({name, optarg ? optarg : ""});
     }
-    if (optind < argc) return usageError(std::string("argomento inatteso: ") + argv[optind]);
+    if (optind < argc) return usageError(trf("argomento inatteso: %s", {argv[optind]}));
 
     const CommandReading reading = readCommand(given);
     if (!reading.request) return usageError(reading.error);
@@ -132,7 +138,7 @@ int runCommandLine(int argc, char** argv) {
     const bool screensOnly = request.action == CommandAction::Interactive && !request.wantsFiles();
     if (!request.year && !screensOnly) request.year = currentYear();
     switch (request.action) {
-        case CommandAction::Help: return writeAll(STDOUT_FILENO, helpText()) ? 0 : 1;
+        case CommandAction::Help: return writeAll(STDOUT_FILENO, helpText(terminalCharset())) ? 0 : 1;
         case CommandAction::Version: return writeAll(STDOUT_FILENO, versionText()) ? 0 : 1;
         case CommandAction::Job:
         case CommandAction::Board: {
