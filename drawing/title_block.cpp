@@ -223,6 +223,13 @@ WallArea stripBelow(const WallArea& area, BlockSize block, double margin) {
 
 }  // namespace
 
+WallArea titleBlockBox(const TitleBlock& block) {
+    std::size_t longest = 0;
+    for (const std::string& line : block.lines) longest = std::max(longest, codePoints(line));
+    const BlockSize size = blockSize(block.lines.size(), longest, block.lineHeightCm);
+    return {block.topLeft.x, block.topLeft.y, block.topLeft.x + size.width, block.topLeft.y - size.height};
+}
+
 TitleBlock placeTitleBlock(std::vector<std::string> lines, const Drawing& drawing) {
     const WallArea& area = drawing.area;
     std::size_t longest = 0;
