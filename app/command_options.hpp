@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "app/shadow_readings.hpp"
+#include "core/ascii_text.hpp"
 #include "drawing/drawing.hpp"
+#include "drawing/drawing.hpp"
+#include "drawing/hour_systems.hpp"
 #include "drawing/paper.hpp"
 #include "drawing/template_options.hpp"
 #include "geometry/dial_state.hpp"
@@ -26,14 +30,17 @@ enum class CommandAction {
     Help,
     Version,
     Job,          // the five values given: no screens
+    Readings,     // shadow readings: the wall's azimuth
+    Board,        // the board for the shadow readings
 };
 
-enum class TemplateFormat { Svg, Pdf };
+enum class TemplateFormat { Svg, Pdf, Dxf };
 
 struct CommandRequest {
     CommandAction action = CommandAction::Interactive;
     DialState entered;  // the five values, for a Job
     std::optional<std::string> templatePath, tablePath, analemmasPath;  // "-" for standard output
+    std::optional<std::string> hoursTablePath;  // the historic hours' CSV
     TemplateFormat templateFormat = TemplateFormat::Svg;
     int stepMinutes = 60;
     std::optional<WallArea> area;  // absent: the screen picture's frame
@@ -41,7 +48,23 @@ struct CommandRequest {
     bool meanTime = false;
     std::optional<int> year;  // absent: the current year, which the platform fills in
     DateLineSet dateLines = DateLineSet::Solstices;
-    bool wantsFiles() const { return templatePath || tablePath || analemmasPath; }
+    std::vector<HourSystem> hourSystems{HourSystem::Modern};  // as --hours lists them
+    // The wall measured by a nail's shadow: the readings as given and as
+    // read, and the board to take them on.
+    std::vector<std::string> shadowTexts;
+    std::vector<ShadowReading> shadows;
+    std::optional<std::string> boardPath;
+    TemplateFormat boardFormat = TemplateFormat::Svg;
+    float nailMm = 50;
+    // The gnomon sheet alone (--gnomon-template), in the format of its name;
+    // the equation of time's CSV (--equation-of-time); the hour lines
+    // numbered a second time for summer time (--summer-time).
+    std::optional<std::string> gnomonPath, equationOfTimePath;
+    TemplateFormat gnomonFormat = TemplateFormat::Svg;
+    bool summerTime = false;
+    bool wantsFiles() const {
+        return templatePath || tablePath || analemmasPath || gnomonPath || equationOfTimePath || hoursTablePath;
+    }
 };
 
 // A request, or the message of a usage or value error (exit status 2).
@@ -62,9 +85,11 @@ std::optional<std::string> sameFileOutputs(const CommandRequest& r,
 // digits with at most one point, an optional exponent. Nothing else, not
 // even a blank.
 std::optional<float> plainDecimal(const std::string& text);
+bool isPlainDecimal(const std::string& text);
 
-// The texts the command line prints (UTF-8, each ending in a line end).
-std::string helpText();
+// The texts the command line prints, each ending in a line end, in the
+// user's language (core/translation.hpp) and the terminal's characters.
+std::string helpText(Charset charset);
 std::string versionText();
 std::string usageHint();  // one line pointing to --help
 

@@ -6,9 +6,15 @@
 
 #include "console/error_stop.hpp"
 #include "core/fault.hpp"
+#include "core/translation.hpp"
 #include "drawing/analemmas.hpp"
 #include "drawing/csv_writer.hpp"
 #include "drawing/dial_angles.hpp"
+#include "drawing/dxf_writer.hpp"
+#include "drawing/equation_of_time.hpp"
+#include "drawing/gnomon_sheet.hpp"
+#include "drawing/historic_template.hpp"
+#include "drawing/shadow_board.hpp"
 #include "drawing/svg_writer.hpp"
 #include "drawing/table_points.hpp"
 #include "drawing/template_builder.hpp"
@@ -18,11 +24,6 @@
 namespace meridiana {
 
 namespace {
-
-struct File {
-    std::string path;
-    std::string bytes;
-};
 
 // The entered values with their derived angles; every other variable is
 // set by the operation that reads it.
@@ -41,12 +42,41 @@ TemplateOptions templateOptionsOf(const CommandRequest& r, const DialState& s) {
     options.meanTime = r.meanTime;
     options.year = r.year.value_or(fallbackYear);
     options.dateLines = r.dateLines;
+    options.hourSystems = r.hourSystems;
     return options;
 }
 
+// The gnomon's plate for the template's area.
+Drawing gnomonSheetOf(const CommandRequest& r, DialState s) {
+    const DialAngles angles = dialAngles(s);
+    return gnomonSheet(gnomonShape(s, angles, templateOptionsOf(r, s).area));
+}
+
+// The template; the PDF and the DXF carry the gnomon sheet too.
 std::string templateBytes(const CommandRequest& r, const DialState& s, JobOutputs& outputs) {
     const Drawing drawing = buildTemplate(s, templateOptionsOf(r, s));
-    return r.templateFormat == TemplateFormat::Pdf ? outputs.renderPdf(drawing, r.paper) : templateSvg(drawing);
+    switch (r.templateFormat) {
+        case TemplateFormat::Svg: break;
+        case TemplateFormat::Pdf: {
+            const Drawing sheet = gnomonSheetOf(r, s);
+            return outputs.renderPdf(drawing, r.paper, &sheet);
+        }
+        case TemplateFormat::Dxf: {
+            const Drawing sheet = gnomonSheetOf(r, s);
+            return templateDxf(drawing, &sheet);
+        }
+    }
+    return templateSvg(drawing);
+}
+
+std::string gnomonBytes(const CommandRequest& r, const DialState& s, JobOutputs& outputs) {
+    const Drawing sheet = gnomonSheetOf(r, s);
+    switch (r.gnomonFormat) {
+        case TemplateFormat::Svg: break;
+        case TemplateFormat::Pdf: return outputs.renderPdf(sheet, r.paper, nullptr);
+        case TemplateFormat::Dxf: return gnomonSheetDxf(sheet);
+    }
+    return gnomonSheetSvg(sheet);
 }
 
 std::string anglesText(DialState s, const CommandRequest& r) {
@@ -56,38 +86,71 @@ std::string anglesText(DialState s, const CommandRequest& r) {
     return text;
 }
 
+std::string boardBytes(const CommandRequest& r, JobOutputs& outputs) {
+    const Drawing board = shadowBoard(r.nailMm, r.paper);
+    return r.boardFormat == TemplateFormat::Pdf ? outputs.renderPdf(board, r.paper, nullptr) : shadowBoardSvg(board);
+}
+
 // Every file's bytes, before any is written.
-std::vector<File> filesOf(const CommandRequest& r, const DialState& entered, JobOutputs& outputs) {
+std::vector<OutputFile> filesOf(const CommandRequest& r, const DialState& entered, JobOutputs& outputs) {
+    std::vector<OutputFile> files;
+    // The shadow board is drawn before the wall is known: it alone.
+    if (r.boardPath) {
+        files.push_back({*r.boardPath, boardBytes(r, outputs)});
+        return files;
+    }
     const DialState s = derivedFrom(entered);
-    std::vector<File> files;
     if (r.templatePath) files.push_back({*r.templatePath, templateBytes(r, s, outputs)});
     if (r.tablePath) files.push_back({*r.tablePath, tableCsv(tablePoints(s, r.stepMinutes))});
     if (r.analemmasPath) {
         files.push_back({*r.analemmasPath, analemmaCsv(analemmaPoints(s, templateOptionsOf(r, s).year, r.stepMinutes))});
     }
-    if (!r.wantsFiles()) files.push_back({"-", anglesText(s, r)});
+    if (r.gnomonPath) files.push_back({*r.gnomonPath, gnomonBytes(r, s, outputs)});
+    if (r.equationOfTimePath) {
+        files.push_back({*r.equationOfTimePath, equationOfTimeCsv(yearCorrections(templateOptionsOf(r, s).year, s.timeZone))});
+    }
+    if (r.hoursTablePath) {
+        const TemplateOptions options = templateOptionsOf(r, s);
+        files.push_back({*r.hoursTablePath,
+                         historicHoursCsv(historicTable(wallSiteOf(entered), options.hourSystems, solsticeSpan(options.year)))});
+    }
+    if (!r.wantsFiles()) files.push_back({"-", outputs.forTerminal(anglesText(s, r))});
     return files;
+}
+
+std::string quotedList(const std::vector<std::string>& paths) {
+    std::string list;
+    for (const std::string& path : paths) list += (list.empty() ? "'" : ", '") + path + "'";
+    return list;
+}
+
+// What the failure left: nothing new, or (past a rename) which files are.
+std::string outcomeOf(const OutputsFailure& failure) {
+    if (failure.written.empty()) return tr("; nessun file scritto");
+    return trf("; già scritti: %s; non scritti: %s", {quotedList(failure.written), quotedList(failure.notWritten)});
 }
 
 }  // namespace
 
+std::string writeFailureLine(const OutputsFailure& failure) {
+    return trf("meridiana: impossibile scrivere %s", {failure.reason}) + outcomeOf(failure);
+}
+
 int runTemplateJob(const CommandRequest& request, const DialState& entered, JobOutputs& outputs) {
-    std::vector<File> files;
+    std::vector<OutputFile> files;
     try {
         files = filesOf(request, entered, outputs);
     } catch (const Fault& fault) {
-        outputs.reportError("meridiana: errore nel calcolo: " + std::string(errorMessage(fault.errorNumber)) +
-                            "; nessun file scritto");
+        outputs.reportError(trf("meridiana: errore nel calcolo: %s; nessun file scritto",
+                                {tr(errorMessage(fault.errorNumber).data())}));
         return errorExitStatus;
     } catch (const std::runtime_error& e) {
-        outputs.reportError(std::string("meridiana: PDF non creato: ") + e.what() + "; nessun file scritto");
+        outputs.reportError(trf("meridiana: PDF non creato: %s; nessun file scritto", {e.what()}));
         return errorExitStatus;
     }
-    for (const File& file : files) {
-        if (const auto failure = outputs.writeWhole(file.path, file.bytes)) {
-            outputs.reportError("meridiana: impossibile scrivere " + *failure);
-            return errorExitStatus;
-        }
+    if (const auto failure = outputs.writeAll(files)) {
+        outputs.reportError(writeFailureLine(*failure));
+        return errorExitStatus;
     }
     return 0;
 }

@@ -33,21 +33,61 @@ enum class LineKind {
     Analemma,        // the mean-time curve of a clock time
     DateLine,        // the day curve of one declination
     Substyle,        // through the radial point and the gnomon's foot
+    ItalianHour,     // hours since the last sunset: straight
+    BabylonianHour,  // hours since sunrise: straight
+    TemporaryHour,   // the end of a twelfth of the daylight: a curve
+    // Construction lines to set the template true on the wall, under
+    // everything else: the vertical and the horizontal through the foot, and
+    // the vertical through the radial point (the site's true noon).
+    PlumbLine,
+    HorizonLine,
+    NoonMeridian,
+    // The gnomon sheet's cut outline (closed: last point = first) and the
+    // fold line of its mounting tab.
+    GnomonOutline,
+    GnomonFold,
+    GnomonAngle,     // the arc that marks ψ at the radial point: drawn, not cut
+    // The shadow board: its millimetre grid, the heavier line every 10 mm,
+    // and its plumb line through the nail, solid for a thread to lie along.
+    BoardGrid,
+    BoardGridMajor,
+    BoardPlumbLine,
 };
+
+// The hour lines and the substyle are straight: every vertex of a piece
+// lies on the line through its ends (to a few micrometres, the table's
+// singles); the analemmas and the date lines are curves.
+inline bool isStraight(LineKind kind) {
+    return kind == LineKind::HourLine || kind == LineKind::MinorHourLine || kind == LineKind::Substyle;
+}
+
+// The lines that set the template true: no part of the dial, so labels and
+// the title block may lie over them.
+inline bool isConstruction(LineKind kind) {
+    return kind == LineKind::PlumbLine || kind == LineKind::HorizonLine || kind == LineKind::NoonMeridian;
+}
+
+// Where a clock time stands among the hours, for its pen: the zone's noon,
+// another whole hour, a half hour, a quarter hour.
+enum class HourRank { Whole, Noon, Half, Quarter };
 
 // One connected, lit piece of a curve. A curve broken by the area's edge, by
 // the sun leaving the wall or by a faulting point is several pieces with the
 // same name.
 struct Polyline {
     LineKind kind = LineKind::HourLine;
-    std::string name;  // "hour-7", "hour-7.5", "winter-solstice", ...: unique per curve
+    std::string name;  // "hour-7", "hour-7.5", "december-solstice", ...: unique per curve
     bool dashed = false;
     std::vector<WallPoint> points;
+    HourRank rank = HourRank::Whole;  // for an hour line or an analemma
 };
 
 enum class MarkKind {
     GnomonFoot,   // drawn as a cross
     RadialPoint,  // drawn as a small ring
+    Nodus,        // the tip of the perpendicular gnomon, on the gnomon sheet: a dot in a ring
+    Nail,         // the shadow board's nail: a cross turned by 45° in a ring
+    ThreadMark,   // where the board's plumb thread hangs and passes: a small ring
 };
 
 struct Mark {
@@ -59,6 +99,11 @@ enum class LabelKind {
     Hour,   // beside the end of an hour line or analemma
     Date,   // beside a date line
     Mark,   // beside the gnomon's foot or the radial point
+    ItalianHour,     // the number of an Italian hour line, beside it
+    BabylonianHour,  // of a Babylonian one
+    TemporaryHour,   // of a temporary one
+    Gnomon, // the gnomon sheet's lengths, angle and instructions
+    Scale,  // the shadow board's figures in mm and its words
 };
 
 struct Label {
@@ -66,6 +111,7 @@ struct Label {
     WallPoint at;        // the text's reference point (its centre)
     std::string text;    // UTF-8
     double heightCm = 1;  // the text's height on the wall
+    std::string of = {};  // the name of what it labels: a curve's name, "gnomon-foot", "radial-point"
 };
 
 // The title block: lines of text from its top-left corner down, in this
@@ -84,12 +130,20 @@ struct TitleBlock {
     std::optional<WallArea> strip;
 };
 
+// The length of the upright scale bar.
+inline constexpr double uprightScaleBarCm = 10;
+
 struct Drawing {
     WallArea area;
     std::vector<Polyline> lines;
     std::vector<Mark> marks;
     std::vector<Label> labels;
     TitleBlock title;
+    // A second 10 cm bar, upright, hanging from this point (the shadow
+    // board's, which is read down the sheet as well as across it).
+    std::optional<WallPoint> uprightScaleBarTop;
+    // The document's title; empty for a dial's template.
+    std::string documentName;
     // What the drawing covers on paper: the area, and the title block's strip
     // where it has one. Wall content stays inside the area.
     WallArea extent() const {

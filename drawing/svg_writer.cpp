@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <string_view>
+
+#include "drawing/group_names.hpp"
+#include "drawing/template_style.hpp"
 
 namespace meridiana {
 
@@ -11,15 +15,6 @@ namespace {
 
 constexpr double mmPerCm = 10;
 
-// Stroke widths and sizes on paper, in millimetres.
-constexpr double hourStrokeMm = 0.5;
-constexpr double minorStrokeMm = 0.25;
-constexpr double dateStrokeMm = 0.35;
-constexpr double substyleStrokeMm = 0.25;
-constexpr double markStrokeMm = 0.3;
-constexpr double footCrossMm = 5;
-constexpr double radialRingMm = 2;
-constexpr double scaleBarTickMm = 3;
 
 // A length in millimetres with a tenth of a micrometre to spare.
 std::string mm(double value) {
@@ -58,41 +53,50 @@ std::string escaped(std::string_view text) {
     return out;
 }
 
-const char* groupOf(LineKind kind) {
-    switch (kind) {
-        case LineKind::HourLine:
-        case LineKind::MinorHourLine: return "hour-lines";
-        case LineKind::Analemma: return "analemmas";
-        case LineKind::DateLine: return "date-lines";
-        case LineKind::Substyle: return "substyle";
-    }
-    return "lines";
-}
-
-double strokeOf(LineKind kind) {
-    switch (kind) {
-        case LineKind::HourLine: return hourStrokeMm;
-        case LineKind::MinorHourLine:
-        case LineKind::Analemma: return minorStrokeMm;
-        case LineKind::DateLine: return dateStrokeMm;
-        case LineKind::Substyle: return substyleStrokeMm;
-    }
-    return minorStrokeMm;
-}
-
 // Every piece of one curve in one stroke as the subpaths of one path.
 std::string pathData(const Drawing& d, std::string_view name, bool dashed) {
     std::string data;
     for (const Polyline& line : d.lines) {
         if (line.name != name || line.dashed != dashed) continue;
+        // A straight piece is written as the two-point path an editor takes
+        // for a line.
+        const bool straight = isStraight(line.kind) && line.points.size() > 2;
         for (std::size_t i = 0; i < line.points.size(); ++i) {
+            if (straight && i != 0 && i + 1 != line.points.size()) continue;
             data += (data.empty() ? "" : " ") + std::string(i == 0 ? "M" : "L") + xOf(line.points[i]) + "," + yOf(line.points[i]);
         }
     }
     return data;
 }
 
-constexpr const char* dashStroke = " stroke-dasharray=\"4,2\"";
+std::string dashStroke() { return " stroke-dasharray=\"" + mm(style::dashOnMm) + "," + mm(style::dashOffMm) + "\""; }
+
+// A historic hour's ink and dash, beside its width.
+std::string historicStroke(LineKind kind) {
+    const style::HistoricPen* pen = style::historicPen(kind);
+    if (!pen) return "";
+    std::string attributes = " stroke=\"" + std::string(pen->ink.svg) + "\"";
+    if (pen->dashOnMm > 0) attributes += " stroke-dasharray=\"" + mm(pen->dashOnMm) + "," + mm(pen->dashOffMm) + "\"";
+    return attributes;
+}
+
+// The construction lines: thin dots, unlike any line of the dial.
+std::string dotStroke() { return " stroke-dasharray=\"" + mm(style::dotOnMm) + "," + mm(style::dotOffMm) + "\""; }
+
+// A grey as an SVG colour: "#808080" for 0.5.
+std::string greyColour(double grey) {
+    char text[8];
+    const int level = static_cast<int>(std::lround(grey * 255));
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", level, level, level);
+    return text;
+}
+
+bool holds(const Drawing& d, std::string_view group) {
+    for (const Polyline& l : d.lines) {
+        if (groupOf(l.kind) == group) return true;
+    }
+    return false;
+}
 
 void writeGroupOfLines(std::string& out, const Drawing& d, std::string_view group) {
     out += "<g id=\"" + std::string(group) + "\" fill=\"none\" stroke=\"black\" stroke-linecap=\"round\">\n";
@@ -103,16 +107,19 @@ void writeGroupOfLines(std::string& out, const Drawing& d, std::string_view grou
         for (const std::string& name : written) seen = seen || name == line.name;
         if (seen) continue;
         written.push_back(line.name);
-        const std::string width = " stroke-width=\"" + mm(strokeOf(line.kind)) + "\"";
+        std::string width = " stroke-width=\"" + mm(style::lineWidthMm(line)) + "\"";
+        if (line.kind == LineKind::BoardGrid) width += " stroke=\"" + greyColour(style::boardGridGrey) + "\"";
+        width += historicStroke(line.kind);
         const std::string solid = pathData(d, line.name, false), dashed = pathData(d, line.name, true);
         const std::string id = " id=\"" + escaped(line.name) + "\"";
         if (!solid.empty() && !dashed.empty()) {
             // A curve drawn in both strokes (an analemma's two branches): a
             // group with the curve's name, one path per stroke.
-            out += "<g" + id + ">\n<path" + width + " d=\"" + solid + "\"/>\n<path" + width + dashStroke + " d=\"" +
+            out += "<g" + id + ">\n<path" + width + " d=\"" + solid + "\"/>\n<path" + width + dashStroke() + " d=\"" +
                    dashed + "\"/>\n</g>\n";
         } else {
-            out += "<path" + id + width + (dashed.empty() ? "" : dashStroke) + " d=\"" + solid + dashed + "\"/>\n";
+            const std::string pattern = style::dotted(line.kind) ? dotStroke() : dashed.empty() ? "" : dashStroke();
+            out += "<path" + id + width + pattern + " d=\"" + solid + dashed + "\"/>\n";
         }
     }
     out += "</g>\n";
@@ -122,29 +129,58 @@ std::string line(double x1, double y1, double x2, double y2) {
     return "<line x1=\"" + mm(x1) + "\" y1=\"" + mm(y1) + "\" x2=\"" + mm(x2) + "\" y2=\"" + mm(y2) + "\"/>\n";
 }
 
-void writeMarks(std::string& out, const Drawing& d, MarkKind kind, std::string_view group) {
-    out += "<g id=\"" + std::string(group) + "\" fill=\"none\" stroke=\"black\" stroke-width=\"" + mm(markStrokeMm) + "\">\n";
+std::string nailMark(double x, double y) {
+    const double r = style::nailRingRadiusMm, arm = r / std::sqrt(2.0);
+    return "<g stroke-width=\"" + mm(style::nailLineMm) + "\">\n" + line(x - arm, y - arm, x + arm, y + arm) +
+           line(x - arm, y + arm, x + arm, y - arm) + "<circle cx=\"" + mm(x) + "\" cy=\"" + mm(y) + "\" r=\"" + mm(r) +
+           "\"/>\n</g>\n";
+}
+
+void writeMarks(std::string& out, const Drawing& d, MarkKind kind) {
+    out += "<g id=\"" + std::string(groupOf(kind)) + "\" fill=\"none\" stroke=\"black\" stroke-width=\"" + mm(style::markLineMm) + "\">\n";
     for (const Mark& m : d.marks) {
         if (m.kind != kind) continue;
         const double x = m.at.x * mmPerCm, y = -m.at.y * mmPerCm;
-        if (kind == MarkKind::GnomonFoot) {
-            out += line(x - footCrossMm, y, x + footCrossMm, y);
-            out += line(x, y - footCrossMm, x, y + footCrossMm);
+        if (kind == MarkKind::Nail) {
+            out += nailMark(x, y);
+        } else if (kind == MarkKind::GnomonFoot) {
+            out += line(x - style::footCrossArmMm, y, x + style::footCrossArmMm, y);
+            out += line(x, y - style::footCrossArmMm, x, y + style::footCrossArmMm);
+        } else if (kind == MarkKind::Nodus) {
+            out += "<circle cx=\"" + mm(x) + "\" cy=\"" + mm(y) + "\" r=\"" + mm(style::radialRingRadiusMm) + "\"/>\n";
+            out += "<circle cx=\"" + mm(x) + "\" cy=\"" + mm(y) + "\" r=\"" + mm(style::nodusDotMm) + "\" fill=\"black\"/>\n";
         } else {
-            out += "<circle cx=\"" + mm(x) + "\" cy=\"" + mm(y) + "\" r=\"" + mm(radialRingMm) + "\"/>\n";
+            out += "<circle cx=\"" + mm(x) + "\" cy=\"" + mm(y) + "\" r=\"" + mm(style::radialRingRadiusMm) + "\"/>\n";
         }
     }
     out += "</g>\n";
 }
 
-std::string text(double x, double y, double heightMm, std::string_view anchor, std::string_view content) {
-    return "<text x=\"" + mm(x) + "\" y=\"" + mm(y) + "\" font-size=\"" + mm(heightMm) + "\" text-anchor=\"" +
+std::string text(double x, double y, double heightMm, std::string_view anchor, std::string_view content,
+                 std::string_view id = {}, const std::string& attributes = "") {
+    const std::string idAttribute = id.empty() ? std::string() : " id=\"" + escaped(id) + "\"";
+    return "<text" + idAttribute + attributes + " x=\"" + mm(x) + "\" y=\"" + mm(y) + "\" font-size=\"" + mm(heightMm) + "\" text-anchor=\"" +
            std::string(anchor) + "\">" + escaped(content) + "</text>\n";
 }
 
-void writeLabels(std::string& out, const Drawing& d) {
-    out += "<g id=\"labels\" font-family=\"sans-serif\" fill=\"black\" dominant-baseline=\"central\">\n";
-    for (const Label& l : d.labels) out += text(l.at.x * mmPerCm, -l.at.y * mmPerCm, l.heightCm * mmPerCm, "middle", l.text);
+// A historic hour's label in its ink and type.
+std::string historicType(const Label& l) {
+    const style::HistoricPen* pen = style::historicPen(l.kind);
+    if (!pen) return "";
+    return " fill=\"" + std::string(pen->ink.svg) + "\"" + (pen->slantedLabel ? " font-style=\"italic\"" : "");
+}
+
+void writeLabels(std::string& out, const Drawing& d, LabelKind kind) {
+    const bool gnomon = kind == LabelKind::Gnomon;
+    out += "<g id=\"" + std::string(groupOf(kind)) + "\" font-family=\"sans-serif\" fill=\"black\" dominant-baseline=\"central\">\n";
+    std::map<std::string, int> seen;  // labels so far of each object
+    for (const Label& l : d.labels) {
+        if ((l.kind == LabelKind::Gnomon) != gnomon) continue;
+        // "label-hour-7", and "label-hour-7-2" for a second label of the same line.
+        const int n = ++seen[l.of];
+        const std::string id = "label-" + (l.of.empty() ? std::string("text") : l.of) + (n > 1 ? "-" + std::to_string(n) : "");
+        out += text(l.at.x * mmPerCm, -l.at.y * mmPerCm, l.heightCm * mmPerCm, "middle", l.text, id, historicType(l));
+    }
     out += "</g>\n";
 }
 
@@ -152,39 +188,90 @@ void writeTitleBlock(std::string& out, const TitleBlock& t) {
     const double h = t.lineHeightCm * mmPerCm;
     const double left = t.topLeft.x * mmPerCm, top = -t.topLeft.y * mmPerCm;
     out += "<g id=\"title-block\" font-family=\"sans-serif\" fill=\"black\">\n";
-    // Each line's baseline sits low in its line, the text about 0.7 of it tall.
-    for (std::size_t i = 0; i < t.lines.size(); ++i) out += text(left, top + (i + 0.8) * h, 0.7 * h, "start", t.lines[i]);
+    // Each line's baseline sits low in its line.
+    const double size = style::titleTextShare * h;
+    for (std::size_t i = 0; i < t.lines.size(); ++i) {
+        out += text(left, top + (static_cast<double>(i) + style::titleBaselineShare) * h, size, "start", t.lines[i]);
+    }
     const double x = t.scaleBarStart.x * mmPerCm, y = -t.scaleBarStart.y * mmPerCm;
     const double length = t.scaleBarLengthCm * mmPerCm;
-    out += "<g id=\"scale-bar\" stroke=\"black\" stroke-width=\"" + mm(markStrokeMm) + "\">\n";
+    out += "<g id=\"scale-bar\" stroke=\"black\" stroke-width=\"" + mm(style::markLineMm) + "\">\n";
     out += line(x, y, x + length, y);
-    out += line(x, y - scaleBarTickMm, x, y + scaleBarTickMm);
-    out += line(x + length, y - scaleBarTickMm, x + length, y + scaleBarTickMm);
+    out += line(x, y - style::scaleBarEndTickMm, x, y + style::scaleBarEndTickMm);
+    out += line(x + length, y - style::scaleBarEndTickMm, x + length, y + style::scaleBarEndTickMm);
     out += "</g>\n";
     // Under the bar, in the block's last line, clear of the left tick.
-    out += text(x + h / 2, y + 0.8 * h, 0.7 * h, "start", t.scaleBarNote);
+    out += text(x + h / 2, y + style::titleBaselineShare * h, size, "start", t.scaleBarNote);
     out += "</g>\n";
 }
 
-}  // namespace
+// The shadow board's upright bar: the bar's line with a tick at each end, as the bar across.
+void writeUprightBar(std::string& out, const WallPoint& top) {
+    const double x = top.x * mmPerCm, y = -top.y * mmPerCm, length = uprightScaleBarCm * mmPerCm;
+    const double tick = style::scaleBarEndTickMm;
+    out += "<g id=\"upright-scale-bar\" stroke=\"black\" stroke-width=\"" + mm(style::markLineMm) + "\">\n";
+    out += line(x, y, x, y + length) + line(x - tick, y, x + tick, y) + line(x - tick, y + length, x + tick, y + length);
+    out += "</g>\n";
+}
 
-std::string templateSvg(const Drawing& d) {
+// The document's head: its size and viewBox those of the drawing's extent.
+std::string documentHead(const Drawing& d, std::string_view title) {
     const WallArea a = d.extent();
     const std::string width = mm(a.width() * mmPerCm), height = mm(a.height() * mmPerCm);
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + width + "mm\" height=\"" + height +
            "mm\" viewBox=\"" + mm(a.left * mmPerCm) + " " + mm(-a.top * mmPerCm) + " " + width + " " + height + "\">\n";
-    out += "<title>Orologio solare: sagoma in scala 1:1</title>\n";
+    out += "<title>" + escaped(title) + "</title>\n";
+    return out;
+}
+
+}  // namespace
+
+std::string templateSvg(const Drawing& d) {
+    std::string out = documentHead(d, "Orologio solare: sagoma in scala 1:1");
+    // The construction lines first, under everything else.
+    for (const LineKind kind : {LineKind::PlumbLine, LineKind::HorizonLine, LineKind::NoonMeridian}) {
+        if (holds(d, groupOf(kind))) writeGroupOfLines(out, d, groupOf(kind));
+    }
     writeGroupOfLines(out, d, "substyle");
     writeGroupOfLines(out, d, "date-lines");
     bool analemmas = false;
     for (const Polyline& l : d.lines) analemmas = analemmas || l.kind == LineKind::Analemma;
     if (analemmas) writeGroupOfLines(out, d, "analemmas");
     writeGroupOfLines(out, d, "hour-lines");
-    writeMarks(out, d, MarkKind::GnomonFoot, "gnomon-foot");
-    writeMarks(out, d, MarkKind::RadialPoint, "radial-point");
-    writeLabels(out, d);
+    for (const LineKind kind : {LineKind::ItalianHour, LineKind::BabylonianHour, LineKind::TemporaryHour}) {
+        if (holds(d, groupOf(kind))) writeGroupOfLines(out, d, groupOf(kind));
+    }
+    writeMarks(out, d, MarkKind::GnomonFoot);
+    writeMarks(out, d, MarkKind::RadialPoint);
+    writeLabels(out, d, LabelKind::Hour);
     writeTitleBlock(out, d.title);
+    out += "</svg>\n";
+    return out;
+}
+
+std::string shadowBoardSvg(const Drawing& d) {
+    std::string out = documentHead(d, d.documentName);
+    writeGroupOfLines(out, d, groupOf(LineKind::BoardGrid));
+    writeGroupOfLines(out, d, groupOf(LineKind::BoardPlumbLine));
+    writeMarks(out, d, MarkKind::Nail);
+    writeMarks(out, d, MarkKind::ThreadMark);
+    writeLabels(out, d, LabelKind::Scale);
+    writeTitleBlock(out, d.title);
+    if (d.uprightScaleBarTop) writeUprightBar(out, *d.uprightScaleBarTop);
+    out += "</svg>\n";
+    return out;
+}
+
+std::string gnomonSheetSvg(const Drawing& d) {
+    std::string out = documentHead(d, "Orologio solare: sagoma dello gnomone in scala 1:1");
+    writeGroupOfLines(out, d, groupOf(LineKind::GnomonOutline));
+    writeGroupOfLines(out, d, groupOf(LineKind::GnomonFold));
+    writeGroupOfLines(out, d, groupOf(LineKind::GnomonAngle));
+    writeMarks(out, d, MarkKind::GnomonFoot);
+    writeMarks(out, d, MarkKind::RadialPoint);
+    writeMarks(out, d, MarkKind::Nodus);
+    writeLabels(out, d, LabelKind::Gnomon);
     out += "</svg>\n";
     return out;
 }

@@ -14,4 +14,14 @@ namespace meridiana {
 
 std::string templateSvg(const Drawing& drawing);
 
+// The gnomon sheet (drawing/gnomon_sheet.hpp) alone, in the same units and
+// frame: groups gnomon-outline, gnomon-fold, gnomon-foot, radial-point,
+// nodus and gnomon-labels.
+std::string gnomonSheetSvg(const Drawing& sheet);
+
+// The shadow board (drawing/shadow_board.hpp), in the same units with the
+// nail as origin: groups grid (paths grid-1mm and grid-10mm), plumb-line,
+// nail, thread-marks, labels, title-block and upright-scale-bar.
+std::string shadowBoardSvg(const Drawing& board);
+
 }  // namespace meridiana

@@ -1,18 +1,20 @@
-// The template, in the order it is drawn: the gnomon's foot, the radial
+// The template, in the order it is drawn: the lines to set it true, the gnomon's foot, the radial
 // point, the substyle, the hour lines, the date lines, the title block.
 #include "drawing/template_builder.hpp"
 
 #include <cmath>
 
 #include "core/fault.hpp"
+#include "drawing/alignment_lines.hpp"
 #include "drawing/analemmas.hpp"
 #include "drawing/calendar_curves.hpp"
 #include "drawing/curves.hpp"
 #include "drawing/dial_angles.hpp"
-#include "drawing/number_text.hpp"
+#include "drawing/historic_template.hpp"
 #include "drawing/pieces.hpp"
 #include "drawing/template_labels.hpp"
 #include "drawing/title_block.hpp"
+#include "format/number_text.hpp"
 #include "geometry/dial_geometry.hpp"
 #include "geometry/sun_on_date.hpp"
 
@@ -28,7 +30,7 @@ void addGnomonFoot(Drawing& d) {
     if (!insideArea(foot, d.area)) return;
     d.marks.push_back({MarkKind::GnomonFoot, foot});
     const double h = minorLabelHeight(d.area);
-    d.labels.push_back({LabelKind::Mark, keptInside({foot.x + 6 * h, foot.y - h}, d.area, h, "piede dello gnomone"), "piede dello gnomone", h});
+    d.labels.push_back({LabelKind::Mark, keptInside({foot.x + 6 * h, foot.y - h}, d.area, h, "piede dello gnomone"), "piede dello gnomone", h, "gnomon-foot"});
 }
 
 void addRadialPoint(Drawing& d, const DialAngles& angles) {
@@ -36,7 +38,7 @@ void addRadialPoint(Drawing& d, const DialAngles& angles) {
     const WallPoint at = *angles.radialPoint;
     d.marks.push_back({MarkKind::RadialPoint, at});
     const double h = minorLabelHeight(d.area);
-    d.labels.push_back({LabelKind::Mark, keptInside({at.x + 5 * h, at.y + h}, d.area, h, "punto radiale"), "punto radiale", h});
+    d.labels.push_back({LabelKind::Mark, keptInside({at.x + 5 * h, at.y + h}, d.area, h, "punto radiale"), "punto radiale", h, "radial-point"});
 }
 
 // The line through the foot along the substyle, across the whole area.
@@ -56,7 +58,21 @@ void addAnalemma(Drawing& d, DialState& s, int year, SolsticeDays solstices, flo
         addCurve(d, LineKind::Analemma, hourLineName(clockTime), branch.samples, branch.dashed);
 }
 
+constexpr int noonMinutes = 12 * minutesPerHour;
+
+HourRank rankOf(int minutes) {
+    if (minutes == noonMinutes) return HourRank::Noon;
+    if (minutes % minutesPerHour == 0) return HourRank::Whole;
+    return minutes % (minutesPerHour / 2) == 0 ? HourRank::Half : HourRank::Quarter;
+}
+
+// The pieces of a clock time's curve, from firstPiece on, get its rank.
+void rankPieces(Drawing& d, std::size_t firstPiece, HourRank rank) {
+    for (std::size_t i = firstPiece; i < d.lines.size(); ++i) d.lines[i].rank = rank;
+}
+
 void addHourLines(Drawing& d, DialState& s, const TemplateOptions& options) {
+    if (!draws(options.hourSystems, HourSystem::Modern)) return;
     const SolsticeDays solstices = options.meanTime ? solsticeDays(options.year, s.timeZone) : SolsticeDays{};
     const SolsticeRange range = solsticeRange(options.year);
     for (int minutes = 0; minutes < hoursInDay * minutesPerHour; minutes += options.stepMinutes) {
@@ -71,6 +87,7 @@ void addHourLines(Drawing& d, DialState& s, const TemplateOptions& options) {
             if (!withinTheDay(s)) continue;
             addCurve(d, whole ? LineKind::HourLine : LineKind::MinorHourLine, hourLineName(clockTime), samples);
         }
+        rankPieces(d, firstPiece, rankOf(minutes));
         if (whole) labelHourLine(d, firstPiece, shortestDecimal(clockTime));
     }
 }
@@ -87,12 +104,13 @@ struct SolsticeLine {
     const char* label;
 };
 
-// Named by the table's seasons; labelled by their dates, which hold in
-// both hemispheres.
+// Named and labelled by their months, which hold in both hemispheres (a
+// season's name would be wrong in the South); the table's season gives the
+// declination.
 constexpr SolsticeLine solsticeLines[] = {
-    {-1, "winter-solstice", "21 dicembre"},
+    {-1, "december-solstice", "21 dicembre"},
     {0, "equinox", "21 marzo, 23 settembre"},
-    {1, "summer-solstice", "21 giugno"},
+    {1, "june-solstice", "21 giugno"},
 };
 
 // The curves of the set chosen: the year's solstices and the equinox at 0,
@@ -133,11 +151,14 @@ Drawing buildTemplate(DialState s, const TemplateOptions& options) {
     Drawing d;
     d.area = options.area;
     const DialAngles angles = dialAngles(s);
+    addAlignmentLines(d, angles);
     addGnomonFoot(d);
     addRadialPoint(d, angles);
     addSubstyle(d, angles);
     addHourLines(d, s, options);
     addDateLines(d, s, options);
+    addHistoricHours(d, s, options);
+    labelAlignmentLines(d);
     d.title = placeTitleBlock(titleLines(s, angles, options), d);
     return d;
 }

@@ -5,21 +5,16 @@
 #include <utility>
 #include <vector>
 
+#include "drawing/template_style.hpp"
+#include "format/text_width.hpp"
+
 namespace meridiana {
 
 namespace {
 
-constexpr double labelsPerAreaWidth = 100;
-constexpr double minimumLabelCm = 0.5;
-constexpr double maximumLabelCm = 3;
-constexpr double minorLabelShare = 0.6;
+using style::labelsPerAreaWidth, style::minimumLabelCm, style::maximumLabelCm, style::minorLabelShare;
 
-// A character's width as a share of the text's height, for a label's extent.
-constexpr double characterWidthShare = 0.6;
-
-double halfWidth(const std::string& text, double height) {
-    return static_cast<double>(text.size()) * characterWidthShare * height / 2;
-}
+double halfWidth(const std::string& text, double height) { return textWidth(text, height, labelCharacterShare) / 2; }
 
 // Whether a label of this text and height centred there would overlap one
 // already placed.
@@ -73,7 +68,7 @@ void labelHourLine(Drawing& d, std::size_t firstPiece, const std::string& text) 
         const WallPoint other = keptInside(beyondEnd(*nearest.first, *nearest.second, h), d.area, h, text);
         if (!overlapsALabel(d.labels, other, h, text)) at = other;
     }
-    d.labels.push_back({LabelKind::Hour, at, text, h});
+    d.labels.push_back({LabelKind::Hour, at, text, h, d.lines[firstPiece].name});
 }
 
 void labelDateLine(Drawing& d, std::size_t firstPiece, const std::string& text) {
@@ -97,7 +92,7 @@ void labelDateLine(Drawing& d, std::size_t firstPiece, const std::string& text) 
             break;
         }
     }
-    d.labels.push_back({LabelKind::Date, at, text, h});
+    d.labels.push_back({LabelKind::Date, at, text, h, d.lines[firstPiece].name});
 }
 
 }  // namespace meridiana

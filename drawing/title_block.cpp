@@ -1,40 +1,31 @@
 #include "drawing/title_block.hpp"
 
+#include "core/translation.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <numbers>
 #include <string_view>
 
-#include "drawing/number_text.hpp"
 #include "drawing/pieces.hpp"
+#include "drawing/template_style.hpp"
+#include "format/number_text.hpp"
+#include "format/text_width.hpp"
 
 namespace meridiana {
 
 namespace {
 
-// Text heights on the wall: readable on a small plate, not huge on a large one.
-constexpr double minimumLineCm = 0.4;
-constexpr double maximumLineCm = 1.0;
-constexpr double linesPerAreaHeight = 40;
-// A block that would hide part of the drawing shrinks by this factor at a
-// time, down to lines of 2.5 mm (text of about 5 points).
-constexpr double shrinkStep = 0.8;
-constexpr double smallestLineCm = 0.25;
-// A character's width as a share of the line height, for the block's extent.
-constexpr double characterWidthShare = 0.55;
-// Room below the text lines for the scale bar and its note.
-constexpr int scaleBarLines = 2;
+using style::titleMinimumLineCm, style::titleMaximumLineCm, style::titleLinesPerAreaHeight;
+using style::titleShrinkStep, style::titleSmallestLineCm, style::scaleBarCm;
 
 std::string degrees(double value) {
     char text[64];
     // A value that rounds to zero prints without a sign.
     std::snprintf(text, sizeof text, "%.2f°", std::fabs(value) < 0.005 ? 0.0 : value);
     return text;
-}
-
-std::size_t codePoints(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
 // Which time the hour lines show, and the year of the curves that follow
@@ -50,12 +41,24 @@ std::vector<std::string> timeShownLines(const TemplateOptions& options) {
     return {line};
 }
 
+// The historic hours drawn, by name, in the site's apparent time; empty
+// where there are none.
+std::string historicHoursLine(const std::vector<HourSystem>& systems) {
+    std::string names;
+    for (HourSystem system : systems) {
+        if (isHistoric(system)) names += (names.empty() ? "" : ", ") + std::string(tr(namesOf(system).title));
+    }
+    if (names.empty()) return names;
+    return trf("Ore %s: tempo vero locale, sorgere e tramonto del centro del sole", {names});
+}
+
 // How much of the drawing a block there would hide: the length of line
 // inside it, as a segment crosses it with no vertex inside as well, and each
 // label that it touches, as the length of its text.
 double coveredLength(const Drawing& drawing, const WallArea& block) {
     double length = 0;
     for (const Polyline& line : drawing.lines) {
+        if (isConstruction(line.kind)) continue;  // the block may lie over them
         for (const Piece& piece : clipToArea(line.points, block)) {
             for (std::size_t i = 1; i < piece.size(); ++i) {
                 length += std::hypot(piece[i].x - piece[i - 1].x, piece[i].y - piece[i - 1].y);
@@ -63,7 +66,7 @@ double coveredLength(const Drawing& drawing, const WallArea& block) {
         }
     }
     for (const Label& label : drawing.labels) {
-        const double halfWidth = static_cast<double>(codePoints(label.text)) * characterWidthShare * label.heightCm / 2;
+        const double halfWidth = textWidth(label.text, label.heightCm, runningTextCharacterShare) / 2;
         const double halfHeight = label.heightCm / 2;
         if (label.at.x + halfWidth > block.left && label.at.x - halfWidth < block.right &&
             label.at.y + halfHeight > block.bottom && label.at.y - halfHeight < block.top) {
@@ -71,6 +74,57 @@ double coveredLength(const Drawing& drawing, const WallArea& block) {
         }
     }
     return length;
+}
+
+// The angles in words, so that no sign or sense has to be guessed and a
+// layout cannot come out mirrored.
+
+// Which way the polar style runs: along the Earth's axis, at the latitude to
+// the horizontal, up toward the pole above the horizon (North in the
+// northern hemisphere) and down toward the other.
+std::string styleSlopeLine(const DialState& s, const DialAngles& angles) {
+    const double latitude = s.latitude;
+    if (latitude == 0) return "Stilo polare: orizzontale, da Nord a Sud";
+    const std::string slope = degrees(std::fabs(latitude));
+    const char* raisedPole = latitude > 0 ? "Nord" : "Sud";
+    const char* lowerPole = latitude > 0 ? "Sud" : "Nord";
+    if (angles.styleParallelToWall) {
+        return "Stilo polare: parallelo alla parete, sale di " + slope + " sull'orizzontale verso " + raisedPole;
+    }
+    // The wall faces the raised pole's side when its normal has a part
+    // toward that pole: a northern wall in the North.
+    const double facingNorth = -std::cos(angles.wallDeclinationDeg * std::numbers::pi / 180);
+    const bool rises = latitude > 0 ? facingNorth > 0 : facingNorth < 0;
+    return rises ? "Stilo polare: uscendo dalla parete sale di " + slope + " sopra l'orizzontale, verso " + raisedPole
+                 : "Stilo polare: uscendo dalla parete scende di " + slope + " sotto l'orizzontale, verso " + lowerPole;
+}
+
+// A direction on the wall (x right facing it, y up) as an angle from the
+// nearer vertical, up or down, and the side it leans to.
+std::string fromVertical(WallPoint d) {
+    const double fromDown = std::atan2(std::fabs(d.x), -d.y) * 180 / std::numbers::pi;
+    const bool down = fromDown <= 90;
+    const double angle = down ? fromDown : 180 - fromDown;
+    std::string text = degrees(angle) + " dalla verticale verso " + (down ? "il basso" : "l'alto");
+    if (angle < 0.005) return text;  // upright to the printed digits: no side
+    return text + (d.x > 0 ? ", a destra" : ", a sinistra") + " guardando la parete";
+}
+
+// The substyle's working half: from the radial point through the foot,
+// where the shadows fall; on an East or West wall, with no radial point,
+// the line through the foot, read on its upper half.
+std::string substyleLine(const DialAngles& angles) {
+    if (!angles.substyleDirection) return "Sustilare: nessuna (stilo perpendicolare alla parete)";
+    const WallPoint u = *angles.substyleDirection;
+    if (!angles.radialPoint) return "Sustilare: retta per il piede, " + fromVertical(u.y >= 0 ? u : WallPoint{-u.x, -u.y});
+    return "Sustilare: dal punto radiale al piede e oltre, " + fromVertical({-u.x, -u.y});
+}
+
+std::string wallDeclinationLine(double declinationDeg) {
+    const std::string text = "Declinazione della parete: " + degrees(std::fabs(declinationDeg));
+    if (std::fabs(declinationDeg) < 0.005) return text + " (rivolta a Sud)";
+    if (std::fabs(declinationDeg) > 179.995) return text + " (rivolta a Nord)";
+    return text + " da Sud verso " + (declinationDeg < 0 ? "Est" : "Ovest");
 }
 
 }  // namespace
@@ -84,26 +138,30 @@ std::vector<std::string> titleLines(const DialState& s, const DialAngles& angles
         "Gnomone perpendicolare: " + shortestDecimal(s.gnomonLength) + " cm",
         "Fuso orario: " + shortestDecimal(s.timeZone) + " h avanti rispetto a Greenwich",
     };
+    // The results screen's inclination, as it measures it.
+    const std::string inclination = "inclinazione " + twoDecimals(angles.obliqueGnomonInclinationDeg) +
+                                    "° (dalla verticale in alto alla direzione del polo Nord celeste)";
     if (angles.obliqueGnomonLength) {
-        lines.push_back("Gnomone obliquo: lunghezza " + twoDecimals(*angles.obliqueGnomonLength) + " cm, inclinazione " +
-                        twoDecimals(angles.obliqueGnomonInclinationDeg) + "°");
+        lines.push_back("Gnomone obliquo: lunghezza " + twoDecimals(*angles.obliqueGnomonLength) + " cm, " + inclination);
         lines.push_back("Punto radiale: X = " + twoDecimals(static_cast<float>(angles.radialPoint->x)) + " cm, Y = " +
                         twoDecimals(static_cast<float>(angles.radialPoint->y)) + " cm");
     } else {
-        lines.push_back("Gnomone obliquo: inclinazione " + twoDecimals(angles.obliqueGnomonInclinationDeg) + "°");
+        lines.push_back("Gnomone obliquo: " + inclination);
     }
-    lines.push_back("Altezza dello stilo sulla parete: " + degrees(angles.styleHeightDeg));
-    lines.push_back(angles.substyleFromVerticalDeg
-                        ? "Sustilare: " + degrees(*angles.substyleFromVerticalDeg) + " dalla verticale (positivo verso destra)"
-                        : "Sustilare: nessuna (stilo perpendicolare alla parete)");
-    lines.push_back("Declinazione della parete: " + degrees(angles.wallDeclinationDeg) + " (da Sud, positiva verso Ovest)");
+    lines.push_back(styleSlopeLine(s, angles));
+    lines.push_back("Altezza dello stilo sulla parete: " + degrees(angles.styleHeightDeg) + " (angolo tra stilo e parete)");
+    lines.push_back(substyleLine(angles));
+    lines.push_back(wallDeclinationLine(angles.wallDeclinationDeg));
     if (angles.styleParallelToWall) {
         lines.push_back(std::string("Parete rivolta a ") + (angles.wallDeclinationDeg < 0 ? "Est" : "Ovest") +
                         ": stilo parallelo alla parete, linee orarie parallele, nessun punto radiale");
     }
-    for (std::string& line : timeShownLines(options)) lines.push_back(std::move(line));
-    lines.push_back((options.meanTime ? "Analemmi ogni " : "Linee orarie ogni ") + std::to_string(options.stepMinutes) +
-                    " minuti, dove il sole illumina la parete");
+    if (draws(options.hourSystems, HourSystem::Modern)) {
+        for (std::string& line : timeShownLines(options)) lines.push_back(std::move(line));
+        lines.push_back((options.meanTime ? "Analemmi ogni " : "Linee orarie ogni ") + std::to_string(options.stepMinutes) +
+                        " minuti, dove il sole illumina la parete");
+    }
+    if (std::string historic = historicHoursLine(options.hourSystems); !historic.empty()) lines.push_back(std::move(historic));
     lines.push_back("Origine al piede dello gnomone; X a destra guardando la parete, Y in alto; cm");
     return lines;
 }
@@ -117,8 +175,8 @@ struct BlockSize {
 // The block's extent at this line height: its longest line, or the bar if
 // longer; its lines and the two of the bar and its note.
 BlockSize blockSize(std::size_t lineCount, std::size_t longest, double lineHeight) {
-    return {std::max(static_cast<double>(longest) * characterWidthShare * lineHeight, scaleBarCm),
-            static_cast<double>(lineCount + scaleBarLines) * lineHeight};
+    return {std::max(static_cast<double>(longest) * runningTextCharacterShare * lineHeight, scaleBarCm),
+            static_cast<double>(lineCount + style::titleScaleBarLines) * lineHeight};
 }
 
 struct Placement {
@@ -154,8 +212,8 @@ Placement leastCoveredCorner(const Drawing& drawing, std::size_t lineCount, std:
 // does not add a column of sheets), but never below what a print still shows.
 double stripLineHeight(const WallArea& area, std::size_t longest, double usual) {
     // Text width plus a margin each side.
-    const double fitting = area.width() / (static_cast<double>(longest) * characterWidthShare + 2);
-    return std::clamp(fitting, smallestLineCm, usual);
+    const double fitting = area.width() / (static_cast<double>(longest) * runningTextCharacterShare + 2);
+    return std::clamp(fitting, titleSmallestLineCm, usual);
 }
 
 // The strip below the area for a block of this line height, with the
@@ -167,17 +225,24 @@ WallArea stripBelow(const WallArea& area, BlockSize block, double margin) {
 
 }  // namespace
 
+WallArea titleBlockBox(const TitleBlock& block) {
+    std::size_t longest = 0;
+    for (const std::string& line : block.lines) longest = std::max(longest, codePoints(line));
+    const BlockSize size = blockSize(block.lines.size(), longest, block.lineHeightCm);
+    return {block.topLeft.x, block.topLeft.y, block.topLeft.x + size.width, block.topLeft.y - size.height};
+}
+
 TitleBlock placeTitleBlock(std::vector<std::string> lines, const Drawing& drawing) {
     const WallArea& area = drawing.area;
     std::size_t longest = 0;
     for (const std::string& line : lines) longest = std::max(longest, codePoints(line));
     // On a small plate no corner may be free at the usual size: the text
     // shrinks, down to what a print still shows, until one is.
-    const double usual = std::clamp(area.height() / linesPerAreaHeight, minimumLineCm, maximumLineCm);
+    const double usual = std::clamp(area.height() / titleLinesPerAreaHeight, titleMinimumLineCm, titleMaximumLineCm);
     double lineHeight = usual;
     Placement placed = leastCoveredCorner(drawing, lines.size(), longest, lineHeight);
-    while (placed.cover > 0 && lineHeight * shrinkStep >= smallestLineCm) {
-        lineHeight *= shrinkStep;
+    while (placed.cover > 0 && lineHeight * titleShrinkStep >= titleSmallestLineCm) {
+        lineHeight *= titleShrinkStep;
         placed = leastCoveredCorner(drawing, lines.size(), longest, lineHeight);
     }
     TitleBlock block;

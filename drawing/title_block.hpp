@@ -12,8 +12,6 @@
 
 namespace meridiana {
 
-inline constexpr double scaleBarCm = 10;
-
 // The lines of the title block, top to bottom (UTF-8).
 std::vector<std::string> titleLines(const DialState& s, const DialAngles& angles, const TemplateOptions& options);
 
@@ -23,5 +21,9 @@ std::vector<std::string> titleLines(const DialState& s, const DialAngles& angles
 // the block goes to a strip below the area (its strip). The scale bar and
 // its note take the block's last two lines.
 TitleBlock placeTitleBlock(std::vector<std::string> lines, const Drawing& drawing);
+
+// The wall the block takes: its lines at their estimated width, or the bar
+// if longer, and below them the bar and its note.
+WallArea titleBlockBox(const TitleBlock& block);
 
 }  // namespace meridiana

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/picture_encoding.hpp"
+#include "codec/picture_encoding.hpp"
 
 int main(int argc, char** argv) {
     if (argc != 5) {

@@ -187,8 +187,8 @@ TEST(DialSites, TheSolsticesAreAtTheYearsObliquity) {
         const Drawing d = templateOf(site.entry, limitSquare(site.entry));
         int vertices = 0;
         for (const Polyline& l : d.lines) {
-            if (l.name != "summer-solstice" && l.name != "winter-solstice") continue;
-            const double expected = l.name == "summer-solstice" ? june : december;
+            if (l.name != "june-solstice" && l.name != "december-solstice") continue;
+            const double expected = l.name == "june-solstice" ? june : december;
             for (const WallPoint& p : l.points) {
                 if (!inside(p.x, p.y, d.area)) continue;
                 // A degree's tolerance at the tip is the point's distance times it.
@@ -247,7 +247,7 @@ TEST(DialSites, TheLitEndsAreWhereTheSunLeavesTheWall) {
                 ++ends;
             }
         }
-        const std::pair<const char*, double> days[] = {{"winter-solstice", december}, {"equinox", 0}, {"summer-solstice", june}};
+        const std::pair<const char*, double> days[] = {{"december-solstice", december}, {"equinox", 0}, {"june-solstice", june}};
         for (const auto& [name, declination] : days) {
             const auto along = [&](double clockTime) { return textbookShadow(e, declination, hourAngleOf(e, clockTime)); };
             for (const testing::TextbookShadow& end : textbookLitEnds(along, 0, 24, 0.01)) {

@@ -103,11 +103,12 @@ void expectOnlyLitParts(const Entry& e, int stepMinutes) {
     const Drawing d = templateOf(e, stepMinutes);
     const SolsticeDeclinations solstices = solsticeDeclinations(TemplateOptions{}.year);
     const double december = static_cast<double>(solstices.decemberDeg), june = static_cast<double>(solstices.juneDeg);
-    const std::map<std::string, double> dateLines{{"winter-solstice", december}, {"equinox", 0}, {"summer-solstice", june}};
+    const std::map<std::string, double> dateLines{{"december-solstice", december}, {"equinox", 0}, {"june-solstice", june}};
     constexpr double tolerance = 1e-3;  // degrees
     int vertices = 0;
     for (const Polyline& l : d.lines) {
-        if (l.kind == LineKind::Substyle) continue;
+        // Besides the shadow lines only the substyle and the lines that set the template true.
+        if (l.kind == LineKind::Substyle || isConstruction(l.kind)) continue;
         const bool hourLine = l.name.starts_with("hour-");
         ASSERT_TRUE(hourLine || dateLines.contains(l.name)) << l.name;
         const double clockTime = hourLine ? std::stod(l.name.substr(5)) : 0;
@@ -304,6 +305,7 @@ TEST(TemplateModel, TheTitleBlockLeavesTheLinesAndLabelsClear) {
                         extent.right >= around.right && extent.bottom == around.bottom);
         }
         for (const Polyline& l : d.lines) {
+            if (isConstruction(l.kind)) continue;  // labels and the block may lie over these
             for (std::size_t i = 1; i < l.points.size(); ++i) {
                 for (int k = 0; k <= 64; ++k) {
                     const double t = k / 64.0;

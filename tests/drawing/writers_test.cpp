@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "drawing/csv_writer.hpp"
@@ -24,16 +25,18 @@ DialState derived(float latitude, float longitude, float azimuth, float gnomon, 
 }
 
 std::string readerOutput(const std::string& svg) {
-    // One file per test: ctest runs the tests of this file side by side.
-    const std::string path =
-        ::testing::TempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".svg";
+    // One file per test and process: ctest runs the tests of this file side
+    // by side, and other builds may run them at the same time.
+    const std::string path = ::testing::TempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                             "." + std::to_string(::getpid()) + ".svg";
     std::ofstream(path) << svg;
-    const std::string command = std::string(MERIDIANA_PYTHON) + " " + MERIDIANA_TEST_SCRIPTS + "/drawing/read_svg.py " + path;
+    const std::string command = std::string(MERIDIANA_PYTHON) + " -B " + MERIDIANA_TEST_SCRIPTS + "/drawing/read_svg.py " + path;
     FILE* pipe = ::popen(command.c_str(), "r");
     std::string out;
     char buffer[4096];
     for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
     EXPECT_EQ(::pclose(pipe), 0) << "the reader failed, or found a transform";
+    std::remove(path.c_str());
     return out;
 }
 
@@ -121,6 +124,21 @@ TEST(SvgWriter, APlateOfAnyGnomonKeepsItsSizeAndShape) {
             }
         }
     }
+}
+
+// A label's id is its object's name; a second label of the same object
+// takes the next number.
+TEST(SvgWriter, ALabelsIdNamesWhatItLabels) {
+    Drawing d;
+    d.area = {-10, 10, 10, -10};
+    d.labels = {{LabelKind::Hour, {1, 1}, "7", 1, "hour-7"},
+                {LabelKind::Date, {2, 2}, "21 giugno", 1, "june-solstice"},
+                {LabelKind::Hour, {3, 3}, "7", 1, "hour-7"}};
+    const std::string svg = templateSvg(d);
+    for (const char* id : {"id=\"label-hour-7\"", "id=\"label-june-solstice\"", "id=\"label-hour-7-2\""}) {
+        EXPECT_NE(svg.find(id), std::string::npos) << id;
+    }
+    EXPECT_EQ(svg.find("label-hour-7-3"), std::string::npos);
 }
 
 TEST(CsvWriter, EveryCoordinateReadsBackAsItsSingle) {

@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/escape_sequences.hpp"
-#include "platform/key_decoder.hpp"
+#include "codec/escape_sequences.hpp"
+#include "codec/key_decoder.hpp"
 
 using namespace meridiana;
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/picture_encoding.hpp"
-#include "platform/terminal_probe.hpp"
+#include "codec/picture_encoding.hpp"
+#include "codec/probe_replies.hpp"
 
 using namespace meridiana;
 
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (traits.sixelHeightLimit < 0 || traits.sixelHeightLimit > maxPictureHeight) std::abort();
     if ((traits.sixelWidthLimit == 0) != (traits.sixelHeightLimit == 0)) std::abort();
     // The probe keeps replies one by one, as the decoder hands them over.
-    TerminalProbe probe;
+    ProbeReplies probe;
     probe.reply(replies);
     return 0;
 }

@@ -1,0 +1,24 @@
+#include "app/readings_job.hpp"
+
+#include "app/wall_report.hpp"
+#include "app/wall_survey.hpp"
+#include "console/error_stop.hpp"
+
+namespace meridiana {
+
+int runReadingsJob(const CommandRequest& request, JobOutputs& outputs) {
+    const DialState& site = request.entered;
+    const SurveyOutcome outcome = surveyWall({site.latitude, site.longitude, site.timeZone}, request.shadows);
+    if (!outcome.survey) {
+        outputs.reportError("meridiana: " + belowHorizonMessage(request.shadowTexts[outcome.belowHorizon],
+                                                                outcome.belowHorizon, outcome.belowHorizonSun));
+        return errorExitStatus;
+    }
+    if (const auto failure = outputs.writeAll({{"-", wallReport(request.shadows, *outcome.survey)}})) {
+        outputs.reportError(writeFailureLine(*failure));
+        return errorExitStatus;
+    }
+    return 0;
+}
+
+}  // namespace meridiana

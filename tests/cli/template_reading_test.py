@@ -1,0 +1,138 @@
+"""The template's SVG as a vector editor and a maker meet it, through the real
+binary, read back by python's XML reader: the pens that tell the hours apart,
+straight lines as two-point paths, labels named after what they label, the
+solstice curves named by month.
+
+Usage: template_svg_test.py BINARY VERSION
+"""
+import math
+import os
+import re
+import tempfile
+import xml.etree.ElementTree as ET
+
+from binary_runs import check, report, run
+
+SVG = "{http://www.w3.org/2000/svg}"
+SITES = {
+    "south wall": ["--latitude=45", "--longitude=15", "--azimuth=90", "--gnomon=10", "--zone=1"],
+    "40 west": ["--latitude=41.9", "--longitude=12.5", "--azimuth=130", "--gnomon=15", "--zone=1"],
+    "30 east": ["--latitude=45", "--longitude=12", "--azimuth=60", "--gnomon=10", "--zone=1"],
+    "south, north wall": ["--latitude=-33.9", "--longitude=151", "--azimuth=270", "--gnomon=10", "--zone=10"],
+}
+
+
+def svg_of(folder, site, extra):
+    path = os.path.join(folder, "dial.svg")
+    r = run(SITES[site] + [f"--template={path}", *extra])
+    check(f"status {site} {extra}", r.returncode == 0, r.stderr.decode())
+    return ET.parse(path).getroot()
+
+
+def curves_of(root, group_id):
+    """id -> the paths of each curve of a group (a path, or a group of paths)."""
+    group = next(g for g in root.iter(SVG + "g") if g.get("id") == group_id)
+    return {curve.get("id"): list(curve.iter(SVG + "path")) for curve in group}
+
+
+def hour_of(curve_id):
+    return float(curve_id.removeprefix("hour-"))
+
+
+def pens_tell_the_hours_apart(folder):
+    """Whole hours at least 20 % wider than half hours, half hours than quarter
+    hours, and the noon line the widest line of the template, in both modes."""
+    for site in ("south wall", "40 west", "south, north wall"):
+        for extra in (["--step=15"], ["--step=15", "--mean-time"]):
+            root = svg_of(folder, site, extra)
+            group = "analemmas" if "--mean-time" in extra else "hour-lines"
+            widths = {}
+            for curve, paths in curves_of(root, group).items():
+                widths[curve] = {float(p.get("stroke-width")) for p in paths}
+                check(f"{site} {extra} {curve}: one pen", len(widths[curve]) == 1, widths[curve])
+            rank = {"whole": set(), "half": set(), "quarter": set()}
+            for curve, w in widths.items():
+                minutes = round(hour_of(curve) * 60) % 60
+                if hour_of(curve) != 12:
+                    rank["whole" if minutes == 0 else "half" if minutes == 30 else "quarter"] |= w
+            where = f"{site} {extra}"
+            check(where + ": every rank drawn", all(rank.values()), rank)
+            if not all(rank.values()):
+                continue
+            check(where + ": whole over half", min(rank["whole"]) >= 1.2 * max(rank["half"]), rank)
+            check(where + ": half over quarter", min(rank["half"]) >= 1.2 * max(rank["quarter"]), rank)
+            every = [float(p.get("stroke-width")) for p in root.iter(SVG + "path")]
+            noon = widths.get("hour-12", {0})
+            check(where + ": noon the heaviest", min(noon) > max(w for w in every if w not in noon), (noon, max(every)))
+
+
+def straight_lines_are_two_point_paths(folder):
+    root = svg_of(folder, "40 west", ["--step=30"])
+    for group in ("hour-lines", "substyle"):
+        for curve, paths in curves_of(root, group).items():
+            for path in paths:
+                for subpath in re.findall(r"M[^M]*", path.get("d")):
+                    points = re.findall(r"[-\d.]+,[-\d.]+", subpath)
+                    check(f"{curve} two points", len(points) == 2, subpath[:80])
+
+
+def names_of_curves_and_labels(folder):
+    root = svg_of(folder, "south wall", [])
+    groups = {g.get("id") for g in root.iter(SVG + "g")}
+    for group in ("substyle", "date-lines", "hour-lines", "gnomon-foot", "radial-point", "labels", "title-block",
+                  "scale-bar"):
+        check("group " + group, group in groups, sorted(groups))
+    dates = set(curves_of(root, "date-lines"))
+    check("solstices by month", dates == {"june-solstice", "equinox", "december-solstice"}, dates)
+    labels = {t.get("id"): t.text for t in next(g for g in root.iter(SVG + "g") if g.get("id") == "labels")}
+    for label, text in [("label-hour-7", "7"), ("label-hour-12", "12"), ("label-june-solstice", "21 giugno"),
+                        ("label-december-solstice", "21 dicembre"), ("label-gnomon-foot", "piede dello gnomone")]:
+        check(label, labels.get(label) == text, sorted(labels))
+    # Every label names a curve or a mark of the file.
+    ids = {e.get("id") for e in root.iter() if e.get("id")}
+    for label in labels:
+        named = label.removeprefix("label-")
+        if named not in ids:
+            named = re.sub(r"-\d+$", "", named)  # a second label of the same object
+        check(label + " names something", named in ids, label)
+
+
+def substyle_degrees(latitude, declination):
+    """The substyle's angle from the vertical on a vertical wall declining by
+    declination from the equator's side: atan(sin D / tan phi)."""
+    return abs(math.degrees(math.atan(math.sin(math.radians(declination)) / math.tan(math.radians(latitude)))))
+
+
+def angles_in_words():
+    # The working half of the substyle, from the radial point through the
+    # foot: on a wall declining 30 deg East in the North it runs down to the
+    # left; on a wall facing the equator it runs straight down (up in the
+    # South, where the radial point lies below the foot). The polar style
+    # leaves a southern wall in the North going down to the South, and a
+    # northern wall in the South going down to the North.
+    expected = {
+        "30 east": [f"Sustilare: dal punto radiale al piede e oltre, {substyle_degrees(45, 30):.2f}° dalla verticale "
+                    "verso il basso, a sinistra guardando la parete",
+                    "Stilo polare: uscendo dalla parete scende di 45.00° sotto l'orizzontale, verso Sud",
+                    "Declinazione della parete: 30.00° da Sud verso Est"],
+        "south wall": ["Sustilare: dal punto radiale al piede e oltre, 0.00° dalla verticale verso il basso",
+                       "Declinazione della parete: 0.00° (rivolta a Sud)"],
+        "south, north wall": ["Stilo polare: uscendo dalla parete scende di 33.90° sotto l'orizzontale, verso Nord",
+                              "Sustilare: dal punto radiale al piede e oltre, 0.00° dalla verticale verso il basso",
+                              "Declinazione della parete: 180.00° (rivolta a Nord)"],
+    }
+    for site, lines in expected.items():
+        r = run(SITES[site])
+        printed = r.stdout.decode().splitlines()
+        for line in lines:
+            check(f"{site}: {line}", line in printed, printed)
+        inclination = next((l for l in printed if l.startswith("Gnomone obliquo")), "")
+        check(site + ": inclination from the upward vertical", "dalla verticale in alto" in inclination, inclination)
+
+
+with tempfile.TemporaryDirectory() as folder:
+    pens_tell_the_hours_apart(folder)
+    straight_lines_are_two_point_paths(folder)
+    names_of_curves_and_labels(folder)
+angles_in_words()
+report()

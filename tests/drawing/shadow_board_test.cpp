@@ -1,0 +1,100 @@
+// The shadow board as a model: one sheet on every paper, the nail at the
+// origin on its plumb line, the millimetre grid beside and below it with a
+// heavier line every 10 mm, the nail's length in the steps and both bars.
+#include "drawing/shadow_board.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "drawing/page_tiling.hpp"
+
+namespace meridiana {
+namespace {
+
+TEST(ShadowBoard, OneSheetOnEveryPaper) {
+    for (Paper paper : {Paper::A4, Paper::A3, Paper::Letter}) {
+        for (bool landscape : {false, true}) {
+            const PaperLayout layout{paper, landscape};
+            const Drawing d = shadowBoard(50, layout);
+            const PageTiling tiling = tilePages(d.extent(), layout);
+            EXPECT_EQ(tiling.sheetCount(), 1) << static_cast<int>(paper) << landscape;
+            const BoardGrid g = boardGridFor(layout);
+            EXPECT_GE(g.halfWidthCm, 8);
+            EXPECT_GE(g.depthCm, 6);
+            for (const Polyline& line : d.lines) {
+                for (const WallPoint& p : line.points) {
+                    EXPECT_TRUE(p.x >= d.area.left && p.x <= d.area.right && p.y >= d.area.bottom && p.y <= d.area.top);
+                }
+            }
+        }
+    }
+}
+
+TEST(ShadowBoard, GridBesideAndBelowTheNail) {
+    const Drawing d = shadowBoard(50, {});
+    const BoardGrid g = boardGridFor({});
+    std::set<long> upright[2], across[2];  // [minor, major], in tenths of a millimetre
+    for (const Polyline& line : d.lines) {
+        if (line.kind != LineKind::BoardGrid && line.kind != LineKind::BoardGridMajor) continue;
+        const bool major = line.kind == LineKind::BoardGridMajor;
+        ASSERT_EQ(line.points.size(), 2u);
+        const WallPoint a = line.points[0], b = line.points[1];
+        if (a.x == b.x) {
+            upright[major].insert(std::lround(a.x * 100));
+            EXPECT_EQ(std::max(a.y, b.y), 0);  // nothing above the nail
+            EXPECT_EQ(std::min(a.y, b.y), -g.depthCm);
+        } else {
+            ASSERT_EQ(a.y, b.y);
+            across[major].insert(std::lround(a.y * 100));
+            EXPECT_EQ(std::min(a.x, b.x), -g.halfWidthCm);
+            EXPECT_EQ(std::max(a.x, b.x), g.halfWidthCm);
+        }
+    }
+    // Every millimetre once, the tenth ones heavier.
+    EXPECT_EQ(upright[0].size() + upright[1].size(), static_cast<std::size_t>(20 * g.halfWidthCm + 1));
+    EXPECT_EQ(across[0].size() + across[1].size(), static_cast<std::size_t>(10 * g.depthCm + 1));
+    for (long x : upright[1]) EXPECT_EQ(x % 100, 0) << x;
+    for (long x : upright[0]) EXPECT_NE(x % 100, 0) << x;
+    EXPECT_EQ(upright[1].size(), static_cast<std::size_t>(2 * g.halfWidthCm + 1));
+    EXPECT_EQ(across[1].size(), static_cast<std::size_t>(g.depthCm + 1));
+}
+
+TEST(ShadowBoard, NailPlumbLineAndBars) {
+    const Drawing d = shadowBoard(37.5f, {});
+    int nails = 0, rings = 0;
+    for (const Mark& m : d.marks) {
+        if (m.kind == MarkKind::Nail) {
+            ++nails;
+            EXPECT_EQ(m.at.x, 0);
+            EXPECT_EQ(m.at.y, 0);
+        }
+        if (m.kind == MarkKind::ThreadMark) {
+            ++rings;
+            EXPECT_EQ(m.at.x, 0);  // on the plumb line
+        }
+    }
+    EXPECT_EQ(nails, 1);
+    EXPECT_EQ(rings, 2);
+    bool plumb = false;
+    for (const Polyline& line : d.lines) {
+        if (line.kind != LineKind::BoardPlumbLine) continue;
+        plumb = true;
+        EXPECT_EQ(line.points.front().x, 0);
+        EXPECT_EQ(line.points.back().x, 0);
+        EXPECT_GT(line.points.front().y, 0);
+        EXPECT_LT(line.points.back().y, -boardGridFor({}).depthCm);
+    }
+    EXPECT_TRUE(plumb);
+    EXPECT_EQ(d.title.scaleBarLengthCm, 10);
+    ASSERT_TRUE(d.uprightScaleBarTop);
+    EXPECT_GE(d.uprightScaleBarTop->y - uprightScaleBarCm, d.area.bottom);
+    std::string steps;
+    for (const std::string& line : d.title.lines) steps += line + "\n";
+    EXPECT_NE(steps.find("37.5 mm"), std::string::npos) << steps;
+    EXPECT_NE(steps.find("--shadow=DATA,ORA,37.5,DESTRA,BASSO"), std::string::npos) << steps;
+}
+
+}  // namespace
+}  // namespace meridiana
