@@ -214,8 +214,10 @@ WallArea stripBelow(const WallArea& area, BlockSize block, double margin) {
 
 }  // namespace
 
-TitleBlock placeTitleBlock(std::vector<std::string> lines, const Drawing& drawing) {
+TitleBlock placeTitleBlock(std::vector<std::string> lines, const Drawing& drawing, const std::vector<std::string>& reserved) {
     const WallArea& area = drawing.area;
+    const std::size_t textLines = lines.size();
+    lines.insert(lines.end(), reserved.begin(), reserved.end());
     std::size_t longest = 0;
     for (const std::string& line : lines) longest = std::max(longest, codePoints(line));
     // On a small plate no corner may be free at the usual size: the text
@@ -238,6 +240,7 @@ TitleBlock placeTitleBlock(std::vector<std::string> lines, const Drawing& drawin
     block.lineHeightCm = lineHeight;
     block.topLeft = placed.topLeft;
     const double height = blockSize(lines.size(), longest, lineHeight).height;
+    lines.resize(textLines);
     block.lines = std::move(lines);
     block.scaleBarStart = {block.topLeft.x, block.topLeft.y - height + lineHeight};
     block.scaleBarLengthCm = scaleBarCm;
