@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "app/shadow_readings.hpp"
+#include "core/ascii_text.hpp"
 #include "drawing/drawing.hpp"
+#include "drawing/drawing.hpp"
+#include "drawing/hour_systems.hpp"
 #include "drawing/paper.hpp"
 #include "drawing/template_options.hpp"
 #include "geometry/dial_state.hpp"
@@ -37,6 +40,7 @@ struct CommandRequest {
     CommandAction action = CommandAction::Interactive;
     DialState entered;  // the five values, for a Job
     std::optional<std::string> templatePath, tablePath, analemmasPath;  // "-" for standard output
+    std::optional<std::string> hoursTablePath;  // the historic hours' CSV
     TemplateFormat templateFormat = TemplateFormat::Svg;
     int stepMinutes = 60;
     std::optional<WallArea> area;  // absent: the screen picture's frame
@@ -44,6 +48,7 @@ struct CommandRequest {
     bool meanTime = false;
     std::optional<int> year;  // absent: the current year, which the platform fills in
     DateLineSet dateLines = DateLineSet::Solstices;
+    std::vector<HourSystem> hourSystems{HourSystem::Modern};  // as --hours lists them
     // The wall measured by a nail's shadow: the readings as given and as
     // read, and the board to take them on.
     std::vector<std::string> shadowTexts;
@@ -57,7 +62,9 @@ struct CommandRequest {
     std::optional<std::string> gnomonPath, equationOfTimePath;
     TemplateFormat gnomonFormat = TemplateFormat::Svg;
     bool summerTime = false;
-    bool wantsFiles() const { return templatePath || tablePath || analemmasPath || gnomonPath || equationOfTimePath; }
+    bool wantsFiles() const {
+        return templatePath || tablePath || analemmasPath || gnomonPath || equationOfTimePath || hoursTablePath;
+    }
 };
 
 // A request, or the message of a usage or value error (exit status 2).
@@ -80,8 +87,9 @@ std::optional<std::string> sameFileOutputs(const CommandRequest& r,
 std::optional<float> plainDecimal(const std::string& text);
 bool isPlainDecimal(const std::string& text);
 
-// The texts the command line prints (UTF-8, each ending in a line end).
-std::string helpText();
+// The texts the command line prints, each ending in a line end, in the
+// user's language (core/translation.hpp) and the terminal's characters.
+std::string helpText(Charset charset);
 std::string versionText();
 std::string usageHint();  // one line pointing to --help
 

@@ -14,8 +14,8 @@ int runReadingsJob(const CommandRequest& request, JobOutputs& outputs) {
                                                                 outcome.belowHorizon, outcome.belowHorizonSun));
         return errorExitStatus;
     }
-    if (const auto failure = outputs.writeWhole("-", wallReport(request.shadows, *outcome.survey))) {
-        outputs.reportError("meridiana: impossibile scrivere " + *failure);
+    if (const auto failure = outputs.writeAll({{"-", wallReport(request.shadows, *outcome.survey)}})) {
+        outputs.reportError(writeFailureLine(*failure));
         return errorExitStatus;
     }
     return 0;

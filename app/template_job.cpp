@@ -6,12 +6,14 @@
 
 #include "console/error_stop.hpp"
 #include "core/fault.hpp"
+#include "core/translation.hpp"
 #include "drawing/analemmas.hpp"
 #include "drawing/csv_writer.hpp"
 #include "drawing/dial_angles.hpp"
 #include "drawing/dxf_writer.hpp"
 #include "drawing/equation_of_time.hpp"
 #include "drawing/gnomon_sheet.hpp"
+#include "drawing/historic_template.hpp"
 #include "drawing/shadow_board.hpp"
 #include "drawing/svg_writer.hpp"
 #include "drawing/table_points.hpp"
@@ -22,11 +24,6 @@
 namespace meridiana {
 
 namespace {
-
-struct File {
-    std::string path;
-    std::string bytes;
-};
 
 // The entered values with their derived angles; every other variable is
 // set by the operation that reads it.
@@ -45,6 +42,7 @@ TemplateOptions templateOptionsOf(const CommandRequest& r, const DialState& s) {
     options.meanTime = r.meanTime;
     options.year = r.year.value_or(fallbackYear);
     options.dateLines = r.dateLines;
+    options.hourSystems = r.hourSystems;
     return options;
 }
 
@@ -94,8 +92,8 @@ std::string boardBytes(const CommandRequest& r, JobOutputs& outputs) {
 }
 
 // Every file's bytes, before any is written.
-std::vector<File> filesOf(const CommandRequest& r, const DialState& entered, JobOutputs& outputs) {
-    std::vector<File> files;
+std::vector<OutputFile> filesOf(const CommandRequest& r, const DialState& entered, JobOutputs& outputs) {
+    std::vector<OutputFile> files;
     // The shadow board is drawn before the wall is known: it alone.
     if (r.boardPath) {
         files.push_back({*r.boardPath, boardBytes(r, outputs)});
@@ -111,29 +109,48 @@ std::vector<File> filesOf(const CommandRequest& r, const DialState& entered, Job
     if (r.equationOfTimePath) {
         files.push_back({*r.equationOfTimePath, equationOfTimeCsv(yearCorrections(templateOptionsOf(r, s).year, s.timeZone))});
     }
-    if (!r.wantsFiles()) files.push_back({"-", anglesText(s, r)});
+    if (r.hoursTablePath) {
+        const TemplateOptions options = templateOptionsOf(r, s);
+        files.push_back({*r.hoursTablePath,
+                         historicHoursCsv(historicTable(wallSiteOf(entered), options.hourSystems, solsticeSpan(options.year)))});
+    }
+    if (!r.wantsFiles()) files.push_back({"-", outputs.forTerminal(anglesText(s, r))});
     return files;
+}
+
+std::string quotedList(const std::vector<std::string>& paths) {
+    std::string list;
+    for (const std::string& path : paths) list += (list.empty() ? "'" : ", '") + path + "'";
+    return list;
+}
+
+// What the failure left: nothing new, or (past a rename) which files are.
+std::string outcomeOf(const OutputsFailure& failure) {
+    if (failure.written.empty()) return tr("; nessun file scritto");
+    return trf("; già scritti: %s; non scritti: %s", {quotedList(failure.written), quotedList(failure.notWritten)});
 }
 
 }  // namespace
 
+std::string writeFailureLine(const OutputsFailure& failure) {
+    return trf("meridiana: impossibile scrivere %s", {failure.reason}) + outcomeOf(failure);
+}
+
 int runTemplateJob(const CommandRequest& request, const DialState& entered, JobOutputs& outputs) {
-    std::vector<File> files;
+    std::vector<OutputFile> files;
     try {
         files = filesOf(request, entered, outputs);
     } catch (const Fault& fault) {
-        outputs.reportError("meridiana: errore nel calcolo: " + std::string(errorMessage(fault.errorNumber)) +
-                            "; nessun file scritto");
+        outputs.reportError(trf("meridiana: errore nel calcolo: %s; nessun file scritto",
+                                {tr(errorMessage(fault.errorNumber).data())}));
         return errorExitStatus;
     } catch (const std::runtime_error& e) {
-        outputs.reportError(std::string("meridiana: PDF non creato: ") + e.what() + "; nessun file scritto");
+        outputs.reportError(trf("meridiana: PDF non creato: %s; nessun file scritto", {e.what()}));
         return errorExitStatus;
     }
-    for (const File& file : files) {
-        if (const auto failure = outputs.writeWhole(file.path, file.bytes)) {
-            outputs.reportError("meridiana: impossibile scrivere " + *failure);
-            return errorExitStatus;
-        }
+    if (const auto failure = outputs.writeAll(files)) {
+        outputs.reportError(writeFailureLine(*failure));
+        return errorExitStatus;
     }
     return 0;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The command line's job: five values to a template and a table, made in
-// memory and then written, each file whole or not at all.
+// memory and then written, all of them or none.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/command_options.hpp"
 #include "drawing/drawing.hpp"
@@ -11,18 +12,38 @@
 
 namespace meridiana {
 
+// One file the job writes ("-": standard output) and its bytes.
+struct OutputFile {
+    std::string path;
+    std::string bytes;
+};
+
+// Why a set of files was not written: the failure ("'path': reason") and,
+// should it come after some files were already in place (a rename that
+// went through cannot be undone), which those are and which are not.
+struct OutputsFailure {
+    std::string reason;
+    std::vector<std::string> written, notWritten;
+};
+
+// The line for standard error that tells a failed write: the failure, and
+// what it left written and not.
+std::string writeFailureLine(const OutputsFailure& failure);
+
 // What the job needs from outside; the platform implements it.
 class JobOutputs {
 public:
     virtual ~JobOutputs() = default;
-    // Writes the bytes as the named file ("-": standard output), whole or
-    // not at all; the failure's text ("path: reason"), or nothing.
-    virtual std::optional<std::string> writeWhole(const std::string& path, const std::string& bytes) = 0;
+    // Writes every file whole, all of them or none; the failure, or nothing.
+    virtual std::optional<OutputsFailure> writeAll(const std::vector<OutputFile>& files) = 0;
     // The template as a PDF file's bytes, with the gnomon sheet's after the
     // dial's where one is given; throws std::runtime_error.
     virtual std::string renderPdf(const Drawing& drawing, const PaperLayout& layout, const Drawing* gnomonSheet) = 0;
     // One line for standard error (without its line end).
     virtual void reportError(const std::string& line) = 0;
+    // The dial's angles, written to standard output, as the terminal takes
+    // them (the files keep UTF-8).
+    virtual std::string forTerminal(const std::string& text) { return text; }
 };
 
 // With a shadow board named, writes the board alone. Otherwise entered

@@ -23,6 +23,14 @@ std::string signedDegrees(long double value) {
     return (s[0] == '-' || s == "0.00" ? s : "+" + s) + "°";
 }
 
+// Signed, positive toward West, and in words as the title block says it.
+std::string declinationText(long double value) {
+    const std::string size = fixed2(std::fabs(value));
+    if (size == "0.00") return "0.00° (rivolta a Sud)";
+    if (size == "180.00") return "180.00° (rivolta a Nord)";
+    return signedDegrees(value) + " (" + size + "° da Sud verso " + (value < 0 ? "Est" : "Ovest") + ")";
+}
+
 std::string millimetres(double value) {
     char text[64];
     std::snprintf(text, sizeof text, "%g", value);
@@ -37,7 +45,7 @@ std::string readingLines(const ShadowReading& r, const ReadingSolution& s, std::
     if (r.downMm) out += ", in basso " + millimetres(*r.downMm) + " mm";
     out += "\n  sole: azimut " + azimuthText(s.sun.azimuthDeg) + "°, altezza " + degrees(s.sun.apparentAltitudeDeg) +
            " (con la rifrazione)\n";
-    out += "  parete: azimut " + azimuthText(s.wallAzimuthDeg) + "°, declinazione " + signedDegrees(s.wallDeclinationDeg) +
+    out += "  parete: azimut " + azimuthText(s.wallAzimuthDeg) + "°, declinazione " + declinationText(s.wallDeclinationDeg) +
            "\n";
     if (s.shadowAltitudeDeg) {
         out += "  altezza dall'ombra: " + degrees(*s.shadowAltitudeDeg) + " (differenza " +
@@ -79,7 +87,7 @@ std::string wallReport(const std::vector<ShadowReading>& readings, const WallSur
     out += "\n";
     out += "Azimut medio della parete: " + azimuthText(w.meanAzimuthDeg) + "° (media circolare di " +
            std::to_string(w.readings.size()) + (w.readings.size() == 1 ? " lettura" : " letture") + ")\n";
-    out += "Declinazione della parete: " + signedDegrees(w.meanDeclinationDeg) + " (da Sud, positiva verso Ovest)\n";
+    out += "Declinazione della parete: " + declinationText(w.meanDeclinationDeg) + "\n";
     out += "Dispersione: deviazione standard " + degrees(w.standardDeviationDeg) + ", scarto massimo " +
            degrees(w.largestDeviationDeg) + " (" + readingName(w.farthest) + ")\n";
     out += "Da usare: --azimuth=" + azimuthText(w.meanAzimuthDeg) + "\n";

@@ -12,8 +12,10 @@
 #include "app/readings_job.hpp"
 #include "app/template_job.hpp"
 #include "cli/process.hpp"
+#include "cli/user_locale.hpp"
+#include "core/translation.hpp"
+#include "files/all_or_none.hpp"
 #include "files/fd_io.hpp"
-#include "files/safe_file.hpp"
 #include "pdf/pdf_writer.hpp"
 
 namespace meridiana {
@@ -38,6 +40,7 @@ const option longOptions[] = {
     // The wall measured by a nail's shadow.
     {"shadow", required_argument, nullptr, 1004}, {"shadow-board", required_argument, nullptr, 1005},
     {"nail", required_argument, nullptr, 1006},
+    {"hours", required_argument, nullptr, 1011},    {"hours-table", required_argument, nullptr, 1012},
     {nullptr, 0, nullptr, 0},
 };
 // A leading colon: a missing value comes back as ':', apart from an unknown option.
@@ -60,7 +63,9 @@ const char* longNameOf(int shortName) {
 }
 
 int usageError(const std::string& message) {
-    std::fprintf(stderr, "meridiana: %s\n%s", message.c_str(), usageHint().c_str());
+    sayError("meridiana: " + message);
+    const std::string hint = inCharset(usageHint(), terminalCharset());
+    std::fwrite(hint.data(), 1, hint.size(), stderr);
     return usageExitStatus;
 }
 
@@ -74,13 +79,18 @@ std::string refusedOption(char** argv, int shortName) {
 
 class ProcessOutputs final : public JobOutputs {
 public:
-    std::optional<std::string> writeWhole(const std::string& path, const std::string& bytes) override {
-        return writeFileWhole(path, bytes);
+    std::optional<OutputsFailure> writeAll(const std::vector<OutputFile>& files) override {
+        std::vector<FileToWrite> toWrite;
+        for (const OutputFile& file : files) toWrite.push_back({file.path, file.bytes, {}});
+        auto failure = writeAllOrNone(toWrite);
+        if (!failure) return std::nullopt;
+        return OutputsFailure{std::move(failure->reason), std::move(failure->written), std::move(failure->notWritten)};
     }
     std::string renderPdf(const Drawing& drawing, const PaperLayout& layout, const Drawing* gnomonSheet) override {
         return templatePdf(drawing, layout, gnomonSheet);
     }
-    void reportError(const std::string& line) override { std::fprintf(stderr, "%s\n", line.c_str()); }
+    void reportError(const std::string& line) override { sayError(line); }
+    std::string forTerminal(const std::string& text) override { return inCharset(text, terminalCharset()); }
 };
 
 // The screens first; the files only for values that a run entered to its end.
@@ -88,7 +98,7 @@ int interactiveThenFiles(const CommandRequest& request) {
     DialState entered;
     const int status = runProgram(&entered);
     if (status != 0) {
-        std::fprintf(stderr, "meridiana: il calcolo non è arrivato alla fine: nessun file scritto\n");
+        sayError(std::string("meridiana: ") + tr("il calcolo non è arrivato alla fine: nessun file scritto"));
         return status;
     }
     ProcessOutputs outputs;
@@ -98,38 +108,37 @@ int interactiveThenFiles(const CommandRequest& request) {
 }  // namespace
 
 int runCommandLine(int argc, char** argv) {
+    takeUserLocale();
     std::vector<GivenOption> given;
     opterr = 0;
     for (;;) {
         const int shortName = getopt_long(argc, argv, shortOptions, longOptions, nullptr);
         if (shortName == -1) break;
-        if (shortName == ':') return usageError("all'opzione " + refusedOption(argv, optopt) + " manca il valore");
+        if (shortName == ':') return usageError(trf("all'opzione %s manca il valore", {refusedOption(argv, optopt)}));
         const char* name = longNameOf(shortName);
         if (shortName == '?' || !name) {
             const std::string written = argv[optind - 1];
             // A known long option without a value, written with one.
             if (optopt != 0 && written.rfind("--", 0) == 0 && written.find('=') != std::string::npos) {
-                return usageError("l'opzione " + refusedOption(argv, optopt) + " non vuole un valore");
+                return usageError(trf("l'opzione %s non vuole un valore", {refusedOption(argv, optopt)}));
             }
-            return usageError("opzione non valida: " + refusedOption(argv, optopt));
+            return usageError(trf("opzione non valida: %s", {refusedOption(argv, optopt)}));
         }
         given.push_back({name, optarg ? optarg : ""});
     }
-    if (optind < argc) return usageError(std::string("argomento inatteso: ") + argv[optind]);
+    if (optind < argc) return usageError(trf("argomento inatteso: %s", {argv[optind]}));
 
     const CommandReading reading = readCommand(given);
     if (!reading.request) return usageError(reading.error);
     CommandRequest request = *reading.request;
-    // Two names of one file ("dial.svg", "./dial.svg"): the second would replace the first.
-    const auto oneFile = [](const std::string& a, const std::string& b) {
-        return a != "-" && b != "-" && resolvedPath(a) == resolvedPath(b);
-    };
-    if (const auto clash = sameFileOutputs(request, oneFile)) return usageError(*clash);
+    // Two names of one file ("dial.svg", "./dial.svg", a link to it, "-" and
+    // /dev/stdout): the second would replace the first.
+    if (const auto clash = sameFileOutputs(request, namesOneFile)) return usageError(*clash);
     // Only a job and the files take the year: the screens alone read no time zone.
     const bool screensOnly = request.action == CommandAction::Interactive && !request.wantsFiles();
     if (!request.year && !screensOnly) request.year = currentYear();
     switch (request.action) {
-        case CommandAction::Help: return writeAll(STDOUT_FILENO, helpText()) ? 0 : 1;
+        case CommandAction::Help: return writeAll(STDOUT_FILENO, helpText(terminalCharset())) ? 0 : 1;
         case CommandAction::Version: return writeAll(STDOUT_FILENO, versionText()) ? 0 : 1;
         case CommandAction::Job:
         case CommandAction::Board: {

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include "app/run.hpp"
+#include "cli/user_locale.hpp"
+#include "core/translation.hpp"
 #include "files/fd_io.hpp"
 #include "terminal/line_interrupt.hpp"
 #include "terminal/plain_host.hpp"
@@ -68,12 +70,12 @@ int runProgram(DialState* entered) {
         return runMeridiana(plain, entered);
     } catch (const OutputFailure& failure) {
         if (terminal) terminal->restore();
-        std::fprintf(stderr, "meridiana: impossibile scrivere gli schermi: %s\n", failure.what());
+        sayError(trf("meridiana: impossibile scrivere gli schermi: %s", {failure.what()}));
         return outputFailureExitStatus;
     } catch (const std::exception& e) {
         // The terminal first, so the message lands on the user's own screen.
         if (terminal) terminal->restore();
-        std::fprintf(stderr, "meridiana: errore interno: %s\n", e.what());
+        sayError(trf("meridiana: errore interno: %s", {e.what()}));
         return internalErrorExitStatus;
     }
 }

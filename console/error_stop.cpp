@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "core/translation.hpp"
+
 namespace meridiana {
 
 namespace {
@@ -24,9 +26,11 @@ std::string hex4(std::uint16_t value) {
 
 std::string_view errorMessage(int errorNumber) {
     switch (errorNumber) {
-        case illegalFunctionCall: return "Chiamata di funzione non lecita";
-        case overflowError: return "Overflow";
-        case divisionByZero: return "Divisione per zero";
+        // The screens' own words; N_ puts them in the catalogue for the
+        // command line's messages, which look them up (the screens never do).
+        case illegalFunctionCall: return N_("Chiamata di funzione non lecita");
+        case overflowError: return N_("Overflow");
+        case divisionByZero: return N_("Divisione per zero");
         default: return "Errore non visualizzabile";
     }
 }

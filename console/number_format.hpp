@@ -1,17 +1,10 @@
 #pragma once
-// The two ways a number reaches the screen: the free form and the picture "####.##".
-#include <string>
-#include <string_view>
-
+// The two ways a number reaches the screen: the free form and the picture
+// "####.##" (format/number_text.hpp), laid on the text screen.
 #include "console/text_screen.hpp"
+#include "format/number_text.hpp"
 
 namespace meridiana {
-
-// Up to seven significant digits, plain or with an exponent, sign position in front.
-std::string formatFree(float value);
-// The value laid into the picture "####.##", the one the program uses;
-// "%"-prefixed when it does not fit.
-std::string formatFixed(float value);
 
 // The free form and one blank, as one item under the fit rule.
 void printNumber(TextScreen& screen, float value, bool stayOnLine);

@@ -16,6 +16,13 @@ std::string plainDecimal(float value) {
     return std::string(text, result.ptr);
 }
 
+// The shortest plain decimal that reads back as this double.
+std::string plainDecimal(double value) {
+    char text[400];
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    return std::string(text, result.ptr);
+}
+
 // The fields after the key columns: x_cm,y_cm,illuminato and the line end.
 std::string pointFields(const ShadowSample& sample) {
     std::string fields;
@@ -41,6 +48,17 @@ std::string tableCsv(const std::vector<TablePoint>& points) {
     for (const TablePoint& p : points) {
         csv += plainDecimal(p.clockTime) + "," + std::to_string(p.seasonIndex) + "," +
                pointFields(ShadowSample{p.point, p.lit});
+    }
+    return csv;
+}
+
+std::string historicHoursCsv(const std::vector<HistoricTablePoint>& points) {
+    std::string csv = std::string("sistema,ora,giorno,x_cm,y_cm,illuminato") + lineEnd;
+    for (const HistoricTablePoint& p : points) {
+        csv += std::string(namesOf(p.system).csv) + "," + std::to_string(p.hour) + "," + std::to_string(p.day) + ",";
+        if (p.shadow.point) csv += plainDecimal(p.shadow.point->x) + "," + plainDecimal(p.shadow.point->y);
+        else csv += ",";
+        csv += std::string(",") + (p.shadow.point && p.shadow.lit ? "1" : "0") + lineEnd;
     }
     return csv;
 }

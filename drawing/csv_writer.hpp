@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "drawing/analemmas.hpp"
+#include "drawing/historic_hours.hpp"
 #include "drawing/table_points.hpp"
 
 namespace meridiana {
@@ -21,5 +22,13 @@ std::string tableCsv(const std::vector<TablePoint>& points);
 //   ora,data,x_cm,y_cm,illuminato
 // data the day as YYYY-MM-DD; hour by hour, and within an hour day by day.
 std::string analemmaCsv(const std::vector<AnalemmaPoint>& points);
+
+// The historic hours' points as CSV, with the same rules:
+//   sistema,ora,giorno,x_cm,y_cm,illuminato
+// sistema italiche, babilonesi or temporarie; ora the hour of that count;
+// giorno -1 the December solstice, 0 the equinox, 1 the June solstice (the
+// year's own). The coordinates are long double results rounded to double,
+// with the fewest digits that give that double back.
+std::string historicHoursCsv(const std::vector<HistoricTablePoint>& points);
 
 }  // namespace meridiana

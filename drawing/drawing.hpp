@@ -33,6 +33,9 @@ enum class LineKind {
     Analemma,        // the mean-time curve of a clock time
     DateLine,        // the day curve of one declination
     Substyle,        // through the radial point and the gnomon's foot
+    ItalianHour,     // hours since the last sunset: straight
+    BabylonianHour,  // hours since sunrise: straight
+    TemporaryHour,   // the end of a twelfth of the daylight: a curve
     // Construction lines to set the template true on the wall, under
     // everything else: the vertical and the horizontal through the foot, and
     // the vertical through the radial point (the site's true noon).
@@ -96,6 +99,9 @@ enum class LabelKind {
     Hour,   // beside the end of an hour line or analemma
     Date,   // beside a date line
     Mark,   // beside the gnomon's foot or the radial point
+    ItalianHour,     // the number of an Italian hour line, beside it
+    BabylonianHour,  // of a Babylonian one
+    TemporaryHour,   // of a temporary one
     Gnomon, // the gnomon sheet's lengths, angle and instructions
     Scale,  // the shadow board's figures in mm and its words
 };

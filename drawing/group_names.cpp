@@ -1,5 +1,7 @@
 #include "drawing/group_names.hpp"
 
+#include "drawing/hour_systems.hpp"
+
 namespace meridiana {
 
 const char* groupOf(LineKind kind) {
@@ -15,6 +17,9 @@ const char* groupOf(LineKind kind) {
         case LineKind::GnomonOutline: return "gnomon-outline";
         case LineKind::GnomonFold: return "gnomon-fold";
         case LineKind::GnomonAngle: return "gnomon-angle";
+        case LineKind::ItalianHour: return namesOf(HourSystem::Italian).group.data();
+        case LineKind::BabylonianHour: return namesOf(HourSystem::Babylonian).group.data();
+        case LineKind::TemporaryHour: return namesOf(HourSystem::Temporary).group.data();
         case LineKind::BoardGrid:
         case LineKind::BoardGridMajor: return "grid";
         case LineKind::BoardPlumbLine: return "plumb-line";

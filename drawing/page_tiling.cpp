@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/translation.hpp"
+
 namespace meridiana {
 namespace {
 
@@ -76,7 +78,7 @@ PageTiling tilePages(const WallArea& area, const PaperLayout& layout) {
     const double columns = tilesAlong(area.width(), frameWidth), rows = tilesAlong(area.height(), frameHeight);
     const double sheets = columns * rows + (columns * rows > 1 ? 1 : 0);
     if (!(sheets <= maxSheets)) {
-        throw std::runtime_error("il modello richiederebbe più di " + std::to_string(maxSheets) + " fogli");
+        throw std::runtime_error(trf("il modello richiederebbe più di %s fogli", {std::to_string(maxSheets)}));
     }
     tiling.columns = static_cast<int>(columns);
     tiling.rows = static_cast<int>(rows);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "drawing/number_text.hpp"
 #include "drawing/page_tiling.hpp"
+#include "format/number_text.hpp"
 
 namespace meridiana {
 

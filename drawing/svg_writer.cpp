@@ -71,6 +71,15 @@ std::string pathData(const Drawing& d, std::string_view name, bool dashed) {
 
 std::string dashStroke() { return " stroke-dasharray=\"" + mm(style::dashOnMm) + "," + mm(style::dashOffMm) + "\""; }
 
+// A historic hour's ink and dash, beside its width.
+std::string historicStroke(LineKind kind) {
+    const style::HistoricPen* pen = style::historicPen(kind);
+    if (!pen) return "";
+    std::string attributes = " stroke=\"" + std::string(pen->ink.svg) + "\"";
+    if (pen->dashOnMm > 0) attributes += " stroke-dasharray=\"" + mm(pen->dashOnMm) + "," + mm(pen->dashOffMm) + "\"";
+    return attributes;
+}
+
 // The construction lines: thin dots, unlike any line of the dial.
 std::string dotStroke() { return " stroke-dasharray=\"" + mm(style::dotOnMm) + "," + mm(style::dotOffMm) + "\""; }
 
@@ -100,6 +109,7 @@ void writeGroupOfLines(std::string& out, const Drawing& d, std::string_view grou
         written.push_back(line.name);
         std::string width = " stroke-width=\"" + mm(style::lineWidthMm(line)) + "\"";
         if (line.kind == LineKind::BoardGrid) width += " stroke=\"" + greyColour(style::boardGridGrey) + "\"";
+        width += historicStroke(line.kind);
         const std::string solid = pathData(d, line.name, false), dashed = pathData(d, line.name, true);
         const std::string id = " id=\"" + escaped(line.name) + "\"";
         if (!solid.empty() && !dashed.empty()) {
@@ -147,10 +157,17 @@ void writeMarks(std::string& out, const Drawing& d, MarkKind kind) {
 }
 
 std::string text(double x, double y, double heightMm, std::string_view anchor, std::string_view content,
-                 std::string_view id = {}) {
+                 std::string_view id = {}, const std::string& attributes = "") {
     const std::string idAttribute = id.empty() ? std::string() : " id=\"" + escaped(id) + "\"";
-    return "<text" + idAttribute + " x=\"" + mm(x) + "\" y=\"" + mm(y) + "\" font-size=\"" + mm(heightMm) + "\" text-anchor=\"" +
+    return "<text" + idAttribute + attributes + " x=\"" + mm(x) + "\" y=\"" + mm(y) + "\" font-size=\"" + mm(heightMm) + "\" text-anchor=\"" +
            std::string(anchor) + "\">" + escaped(content) + "</text>\n";
+}
+
+// A historic hour's label in its ink and type.
+std::string historicType(const Label& l) {
+    const style::HistoricPen* pen = style::historicPen(l.kind);
+    if (!pen) return "";
+    return " fill=\"" + std::string(pen->ink.svg) + "\"" + (pen->slantedLabel ? " font-style=\"italic\"" : "");
 }
 
 void writeLabels(std::string& out, const Drawing& d, LabelKind kind) {
@@ -162,7 +179,7 @@ void writeLabels(std::string& out, const Drawing& d, LabelKind kind) {
         // "label-hour-7", and "label-hour-7-2" for a second label of the same line.
         const int n = ++seen[l.of];
         const std::string id = "label-" + (l.of.empty() ? std::string("text") : l.of) + (n > 1 ? "-" + std::to_string(n) : "");
-        out += text(l.at.x * mmPerCm, -l.at.y * mmPerCm, l.heightCm * mmPerCm, "middle", l.text, id);
+        out += text(l.at.x * mmPerCm, -l.at.y * mmPerCm, l.heightCm * mmPerCm, "middle", l.text, id, historicType(l));
     }
     out += "</g>\n";
 }
@@ -253,6 +270,9 @@ std::string templateSvg(const Drawing& d) {
     for (const Polyline& l : d.lines) analemmas = analemmas || l.kind == LineKind::Analemma;
     if (analemmas) writeGroupOfLines(out, d, "analemmas");
     writeGroupOfLines(out, d, "hour-lines");
+    for (const LineKind kind : {LineKind::ItalianHour, LineKind::BabylonianHour, LineKind::TemporaryHour}) {
+        if (holds(d, groupOf(kind))) writeGroupOfLines(out, d, groupOf(kind));
+    }
     writeMarks(out, d, MarkKind::GnomonFoot);
     writeMarks(out, d, MarkKind::RadialPoint);
     writeLabels(out, d, LabelKind::Hour);

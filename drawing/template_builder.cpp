@@ -11,10 +11,11 @@
 #include "drawing/curves.hpp"
 #include "drawing/dial_angles.hpp"
 #include "drawing/equation_of_time_block.hpp"
-#include "drawing/number_text.hpp"
+#include "drawing/historic_template.hpp"
 #include "drawing/pieces.hpp"
 #include "drawing/template_labels.hpp"
 #include "drawing/title_block.hpp"
+#include "format/number_text.hpp"
 #include "geometry/dial_geometry.hpp"
 #include "geometry/sun_on_date.hpp"
 
@@ -72,6 +73,7 @@ void rankPieces(Drawing& d, std::size_t firstPiece, HourRank rank) {
 }
 
 void addHourLines(Drawing& d, DialState& s, const TemplateOptions& options) {
+    if (!draws(options.hourSystems, HourSystem::Modern)) return;
     const SolsticeDays solstices = options.meanTime ? solsticeDays(options.year, s.timeZone) : SolsticeDays{};
     for (int minutes = 0; minutes < hoursInDay * minutesPerHour; minutes += options.stepMinutes) {
         // Whole, half and quarter hours are exact singles.
@@ -169,6 +171,7 @@ Drawing buildTemplate(DialState s, const TemplateOptions& options) {
     addSubstyle(d, angles);
     addHourLines(d, s, options);
     addDateLines(d, s, options);
+    addHistoricHours(d, s, options);
     labelAlignmentLines(d);
     addTitleBlock(d, s, angles, options);
     return d;

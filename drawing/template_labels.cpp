@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "drawing/template_style.hpp"
+#include "format/text_width.hpp"
 
 namespace meridiana {
 
@@ -13,12 +14,7 @@ namespace {
 
 using style::labelsPerAreaWidth, style::minimumLabelCm, style::maximumLabelCm, style::minorLabelShare;
 
-// A character's width as a share of the text's height, for a label's extent.
-constexpr double characterWidthShare = 0.6;
-
-double halfWidth(const std::string& text, double height) {
-    return static_cast<double>(text.size()) * characterWidthShare * height / 2;
-}
+double halfWidth(const std::string& text, double height) { return textWidth(text, height, labelCharacterShare) / 2; }
 
 // Whether a label of this text and height centred there would overlap one
 // already placed.

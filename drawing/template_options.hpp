@@ -2,7 +2,10 @@
 // What a template shows besides the dial itself: the minutes between hour
 // lines, the part of the wall drawn, the time its hour lines show and the
 // calendar its date lines mark.
+#include <vector>
+
 #include "drawing/drawing.hpp"
+#include "drawing/hour_systems.hpp"
 
 namespace meridiana {
 
@@ -19,6 +22,9 @@ struct TemplateOptions {
     bool meanTime = false;
     int year = 2000;       // the year whose days the analemmas and month lines are for
     DateLineSet dateLines = DateLineSet::Solstices;
+    // The counts of the hours drawn, in the order asked for: the modern
+    // lines (or analemmas) of the zone's time, and the historic hours.
+    std::vector<HourSystem> hourSystems{HourSystem::Modern};
 };
 
 // The part of the wall that the screen's picture frames, at full size: the

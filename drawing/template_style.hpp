@@ -22,6 +22,7 @@ inline constexpr double halfHourLineMm = 0.35;
 inline constexpr double quarterHourLineMm = 0.25;
 inline constexpr double dateLineMm = 0.35;
 inline constexpr double substyleMm = 0.25;
+inline constexpr double historicHourLineMm = 0.35;  // an Italian, Babylonian or temporary hour
 // The lines that set the template true (plumb, horizon, noon meridian):
 // thin and dotted, unlike any line of the dial.
 inline constexpr double constructionLineMm = 0.18;
@@ -55,6 +56,9 @@ inline constexpr double lineWidthMm(const Polyline& line) {
         case LineKind::Analemma: return hourPenMm(line.rank);
         case LineKind::DateLine: return dateLineMm;
         case LineKind::Substyle: return substyleMm;
+        case LineKind::ItalianHour:
+        case LineKind::BabylonianHour:
+        case LineKind::TemporaryHour: return historicHourLineMm;
         case LineKind::PlumbLine:
         case LineKind::HorizonLine:
         case LineKind::NoonMeridian: return constructionLineMm;
@@ -76,6 +80,45 @@ inline constexpr double dotOnMm = 0.6;
 inline constexpr double dotOffMm = 1.8;
 
 inline bool dotted(LineKind kind) { return isConstruction(kind); }
+
+// --- The historic hours ------------------------------------------------------
+// Each count of the hours has an ink, a dash and a type of its own, so that
+// the systems stay apart in colour and in a black-and-white print alike: the
+// Italian solid and upright, the Babylonian dashed and its numbers slanted,
+// the temporary dotted. Their labels are that ink, a share of an hour
+// label's height.
+struct Ink {
+    double red = 0, green = 0, blue = 0;  // 0 to 1
+    const char* svg = "#000000";
+};
+inline constexpr Ink black{};
+struct HistoricPen {
+    Ink ink;
+    double dashOnMm = 0, dashOffMm = 0;  // both 0: solid
+    bool slantedLabel = false;
+};
+inline constexpr HistoricPen italianHoursPen{{0.70, 0.10, 0.10, "#b31a1a"}, 0, 0, false};
+inline constexpr HistoricPen babylonianHoursPen{{0.10, 0.25, 0.65, "#1a40a6"}, 3, 1.5, true};
+inline constexpr HistoricPen temporaryHoursPen{{0.05, 0.45, 0.20, "#0d7333"}, 0.6, 1.2, false};
+inline constexpr double historicLabelShare = 0.8;
+
+// The pen of a historic kind of line; nothing for the others.
+inline constexpr const HistoricPen* historicPen(LineKind kind) {
+    switch (kind) {
+        case LineKind::ItalianHour: return &italianHoursPen;
+        case LineKind::BabylonianHour: return &babylonianHoursPen;
+        case LineKind::TemporaryHour: return &temporaryHoursPen;
+        default: return nullptr;
+    }
+}
+inline constexpr const HistoricPen* historicPen(LabelKind kind) {
+    switch (kind) {
+        case LabelKind::ItalianHour: return &italianHoursPen;
+        case LabelKind::BabylonianHour: return &babylonianHoursPen;
+        case LabelKind::TemporaryHour: return &temporaryHoursPen;
+        default: return nullptr;
+    }
+}
 
 // --- Marks, mm ---------------------------------------------------------------
 inline constexpr double markLineMm = 0.3;       // the pen of the cross and the ring

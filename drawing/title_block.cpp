@@ -7,9 +7,10 @@
 #include <numbers>
 #include <string_view>
 
-#include "drawing/number_text.hpp"
 #include "drawing/pieces.hpp"
 #include "drawing/template_style.hpp"
+#include "format/number_text.hpp"
+#include "format/text_width.hpp"
 
 namespace meridiana {
 
@@ -17,18 +18,12 @@ namespace {
 
 using style::titleMinimumLineCm, style::titleMaximumLineCm, style::titleLinesPerAreaHeight;
 using style::titleShrinkStep, style::titleSmallestLineCm, style::scaleBarCm;
-// A character's width as a share of the line height, for the block's extent.
-constexpr double characterWidthShare = 0.55;
 
 std::string degrees(double value) {
     char text[64];
     // A value that rounds to zero prints without a sign.
     std::snprintf(text, sizeof text, "%.2f°", std::fabs(value) < 0.005 ? 0.0 : value);
     return text;
-}
-
-std::size_t codePoints(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
 // Which time the hour lines show, and the year of the curves that follow
@@ -42,6 +37,17 @@ std::vector<std::string> timeShownLines(const TemplateOptions& options) {
     std::string line = "Ora indicata: ora del fuso senza l'equazione del tempo";
     if (options.dateLines != DateLineSet::Solstices) line += "; date per l'anno " + year;
     return {line};
+}
+
+// The historic hours drawn, by name, in the site's apparent time; empty
+// where there are none.
+std::string historicHoursLine(const std::vector<HourSystem>& systems) {
+    std::string names;
+    for (HourSystem system : systems) {
+        if (isHistoric(system)) names += (names.empty() ? "" : ", ") + std::string(namesOf(system).title);
+    }
+    if (names.empty()) return names;
+    return "Ore " + names + ": tempo vero locale, sorgere e tramonto del centro del sole";
 }
 
 // How much of the drawing a block there would hide: the length of line
@@ -58,7 +64,7 @@ double coveredLength(const Drawing& drawing, const WallArea& block) {
         }
     }
     for (const Label& label : drawing.labels) {
-        const double halfWidth = static_cast<double>(codePoints(label.text)) * characterWidthShare * label.heightCm / 2;
+        const double halfWidth = textWidth(label.text, label.heightCm, runningTextCharacterShare) / 2;
         const double halfHeight = label.heightCm / 2;
         if (label.at.x + halfWidth > block.left && label.at.x - halfWidth < block.right &&
             label.at.y + halfHeight > block.bottom && label.at.y - halfHeight < block.top) {
@@ -148,9 +154,12 @@ std::vector<std::string> titleLines(const DialState& s, const DialAngles& angles
         lines.push_back(std::string("Parete rivolta a ") + (angles.wallDeclinationDeg < 0 ? "Est" : "Ovest") +
                         ": stilo parallelo alla parete, linee orarie parallele, nessun punto radiale");
     }
-    for (std::string& line : timeShownLines(options)) lines.push_back(std::move(line));
-    lines.push_back((options.meanTime ? "Analemmi ogni " : "Linee orarie ogni ") + std::to_string(options.stepMinutes) +
-                    " minuti, dove il sole illumina la parete");
+    if (draws(options.hourSystems, HourSystem::Modern)) {
+        for (std::string& line : timeShownLines(options)) lines.push_back(std::move(line));
+        lines.push_back((options.meanTime ? "Analemmi ogni " : "Linee orarie ogni ") + std::to_string(options.stepMinutes) +
+                        " minuti, dove il sole illumina la parete");
+    }
+    if (std::string historic = historicHoursLine(options.hourSystems); !historic.empty()) lines.push_back(std::move(historic));
     lines.push_back("Origine al piede dello gnomone; X a destra guardando la parete, Y in alto; cm");
     return lines;
 }
@@ -164,7 +173,7 @@ struct BlockSize {
 // The block's extent at this line height: its longest line, or the bar if
 // longer; its lines and the two of the bar and its note.
 BlockSize blockSize(std::size_t lineCount, std::size_t longest, double lineHeight) {
-    return {std::max(static_cast<double>(longest) * characterWidthShare * lineHeight, scaleBarCm),
+    return {std::max(static_cast<double>(longest) * runningTextCharacterShare * lineHeight, scaleBarCm),
             static_cast<double>(lineCount + style::titleScaleBarLines) * lineHeight};
 }
 
@@ -201,7 +210,7 @@ Placement leastCoveredCorner(const Drawing& drawing, std::size_t lineCount, std:
 // does not add a column of sheets), but never below what a print still shows.
 double stripLineHeight(const WallArea& area, std::size_t longest, double usual) {
     // Text width plus a margin each side.
-    const double fitting = area.width() / (static_cast<double>(longest) * characterWidthShare + 2);
+    const double fitting = area.width() / (static_cast<double>(longest) * runningTextCharacterShare + 2);
     return std::clamp(fitting, titleSmallestLineCm, usual);
 }
 

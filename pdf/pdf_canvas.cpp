@@ -43,8 +43,10 @@ bool near(WallPoint p, const WallArea& a, double slackCm) {
 void PdfCanvas::moveTo(PaperPoint p) { cairo_move_to(cr_, p.x * pointsPerCm, p.y * pointsPerCm); }
 void PdfCanvas::lineTo(PaperPoint p) { cairo_line_to(cr_, p.x * pointsPerCm, p.y * pointsPerCm); }
 
-void PdfCanvas::stroke(double widthMm, double grey) {
-    cairo_set_source_rgb(cr_, grey, grey, grey);
+void PdfCanvas::stroke(double widthMm, double grey) { stroke(widthMm, style::Ink{grey, grey, grey}); }
+
+void PdfCanvas::stroke(double widthMm, const style::Ink& ink) {
+    cairo_set_source_rgb(cr_, ink.red, ink.green, ink.blue);
     cairo_set_line_width(cr_, widthMm * pointsPerMm);
     cairo_stroke(cr_);
 }
@@ -57,7 +59,12 @@ void PdfCanvas::drawing(const Drawing& d, const SheetView& view, const WallArea&
         if (near(m.at, visible, 1)) mark(m, view, lineScale);
     }
     for (const Label& label : d.labels) {
-        if (near(label.at, visible, labelReachCm)) centredText(view.toPaper(label.at), label.heightCm * view.scale, label.text);
+        if (!near(label.at, visible, labelReachCm)) continue;
+        if (const style::HistoricPen* pen = style::historicPen(label.kind)) {
+            centredText(view.toPaper(label.at), label.heightCm * view.scale, label.text, pen->ink, pen->slantedLabel);
+        } else {
+            centredText(view.toPaper(label.at), label.heightCm * view.scale, label.text);
+        }
     }
 }
 
@@ -66,12 +73,18 @@ void PdfCanvas::polyline(const Polyline& line, const SheetView& view, double lin
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
     moveTo(view.toPaper(line.points[0]));
     for (std::size_t i = 1; i < line.points.size(); ++i) lineTo(view.toPaper(line.points[i]));
-    if (line.dashed || dotted(line.kind)) {
-        const double on = dotted(line.kind) ? dotOnMm : dashOnMm, off = dotted(line.kind) ? dotOffMm : dashOffMm;
+    const style::HistoricPen* pen = style::historicPen(line.kind);
+    if (line.dashed || dotted(line.kind) || (pen && pen->dashOnMm > 0)) {
+        double on = dotted(line.kind) ? dotOnMm : dashOnMm, off = dotted(line.kind) ? dotOffMm : dashOffMm;
+        if (pen) on = pen->dashOnMm, off = pen->dashOffMm;
         const double dashes[] = {on * lineScale * pointsPerMm, off * lineScale * pointsPerMm};
         cairo_set_dash(cr_, dashes, 2, 0);
     }
-    stroke(lineWidthMm(line) * lineScale, line.kind == LineKind::BoardGrid ? style::boardGridGrey : 0);
+    if (pen) {
+        stroke(lineWidthMm(line) * lineScale, pen->ink);
+    } else {
+        stroke(lineWidthMm(line) * lineScale, line.kind == LineKind::BoardGrid ? style::boardGridGrey : 0);
+    }
     cairo_set_dash(cr_, nullptr, 0, 0);
 }
 
@@ -194,10 +207,15 @@ void PdfCanvas::registrationMark(PaperPoint at, double armMm, double widthMm) {
 }
 
 cairo_text_extents_t PdfCanvas::setFont(double fontCm, const std::string& s, bool bold, double grey) {
-    cairo_select_font_face(cr_, fontFamily, CAIRO_FONT_SLANT_NORMAL,
+    return setFont(fontCm, s, bold, style::Ink{grey, grey, grey}, false);
+}
+
+cairo_text_extents_t PdfCanvas::setFont(double fontCm, const std::string& s, bool bold, const style::Ink& ink,
+                                        bool slanted) {
+    cairo_select_font_face(cr_, fontFamily, slanted ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
                            bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr_, fontCm * pointsPerCm);
-    cairo_set_source_rgb(cr_, grey, grey, grey);
+    cairo_set_source_rgb(cr_, ink.red, ink.green, ink.blue);
     cairo_text_extents_t e;
     cairo_text_extents(cr_, s.c_str(), &e);
     return e;
@@ -215,8 +233,12 @@ void PdfCanvas::text(PaperPoint at, double fontCm, const std::string& s, TextAli
 }
 
 void PdfCanvas::centredText(PaperPoint at, double fontCm, const std::string& s, double grey) {
+    centredText(at, fontCm, s, style::Ink{grey, grey, grey}, false);
+}
+
+void PdfCanvas::centredText(PaperPoint at, double fontCm, const std::string& s, const style::Ink& ink, bool slanted) {
     if (s.empty() || !(fontCm > 0)) return;
-    const cairo_text_extents_t e = setFont(fontCm, s, false, grey);
+    const cairo_text_extents_t e = setFont(fontCm, s, false, ink, slanted);
     cairo_move_to(cr_, at.x * pointsPerCm - e.x_bearing - e.width / 2, at.y * pointsPerCm - e.y_bearing - e.height / 2);
     cairo_show_text(cr_, s.c_str());
     cairo_new_path(cr_);

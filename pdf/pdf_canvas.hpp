@@ -10,6 +10,7 @@
 
 #include "drawing/drawing.hpp"
 #include "drawing/page_tiling.hpp"
+#include "drawing/template_style.hpp"
 
 namespace meridiana {
 
@@ -39,6 +40,8 @@ public:
     void text(PaperPoint at, double fontCm, const std::string& s, TextAlign align, bool bold = false);
     // One line of text centred on at in both directions, in grey (0 black).
     void centredText(PaperPoint at, double fontCm, const std::string& s, double grey = 0);
+    // The same in an ink, upright or slanted.
+    void centredText(PaperPoint at, double fontCm, const std::string& s, const style::Ink& ink, bool slanted);
     // A registration mark: a cross in a ring, unlike any mark of the dial.
     void registrationMark(PaperPoint at, double armMm, double widthMm);
     void rectangle(const PaperRect& r, double widthMm, double grey);
@@ -52,8 +55,10 @@ private:
     void moveTo(PaperPoint p);
     void lineTo(PaperPoint p);
     void stroke(double widthMm, double grey = 0);
+    void stroke(double widthMm, const style::Ink& ink);
     // Sets the font and colour for s and gives its extents, in points.
     cairo_text_extents_t setFont(double fontCm, const std::string& s, bool bold, double grey);
+    cairo_text_extents_t setFont(double fontCm, const std::string& s, bool bold, const style::Ink& ink, bool slanted);
 
     cairo_t* cr_;
 };

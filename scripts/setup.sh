@@ -2,7 +2,7 @@
 # Makes sure the Debian packages the build and the tests need are here:
 # installs the missing ones when run as root, names them otherwise.
 set -euo pipefail
-packages=(g++ cmake make pkgconf libncurses-dev libsixel-dev zlib1g-dev libcairo2-dev libgtest-dev python3 "$@")
+packages=(g++ cmake make pkgconf gettext libncurses-dev libsixel-dev zlib1g-dev libcairo2-dev libgtest-dev python3 "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

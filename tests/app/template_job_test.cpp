@@ -15,10 +15,17 @@ class RecordingOutputs final : public JobOutputs {
 public:
     std::vector<std::string> written, errors;
     std::string failingPath;
+    std::optional<OutputsFailure> failure;  // the writer's answer, when set
     bool pdfFails = false;
-    std::optional<std::string> writeWhole(const std::string& path, const std::string&) override {
-        if (path == failingPath) return "'" + path + "': No space left on device";
-        written.push_back(path);
+    // Fails on failingPath before any is written, as a full disk would.
+    std::optional<OutputsFailure> writeAll(const std::vector<OutputFile>& files) override {
+        if (failure) return failure;
+        std::vector<std::string> paths;
+        for (const OutputFile& file : files) paths.push_back(file.path);
+        for (const OutputFile& file : files) {
+            if (file.path == failingPath) return OutputsFailure{"'" + file.path + "': No space left on device", {}, paths};
+        }
+        written = paths;
         return std::nullopt;
     }
     std::string renderPdf(const Drawing&, const PaperLayout&, const Drawing*) override {
@@ -70,7 +77,17 @@ TEST(TemplateJob, AFailedWriteEndsTheJobWithItsReason) {
     EXPECT_EQ(runTemplateJob(r, r.entered, out), 1);
     EXPECT_TRUE(out.written.empty());
     ASSERT_EQ(out.errors.size(), 1u);
-    EXPECT_EQ(out.errors[0], "meridiana: impossibile scrivere 't.pdf': No space left on device");
+    EXPECT_EQ(out.errors[0], "meridiana: impossibile scrivere 't.pdf': No space left on device; nessun file scritto");
+}
+
+TEST(TemplateJob, AFailureAfterARenameNamesWhatIsNewAndWhatIsNot) {
+    RecordingOutputs out;
+    out.failure = OutputsFailure{"'t.csv': Input/output error", {"t.pdf"}, {"t.csv", "-"}};
+    const CommandRequest r = requestFor(10, "t.pdf", "t.csv");
+    EXPECT_EQ(runTemplateJob(r, r.entered, out), 1);
+    ASSERT_EQ(out.errors.size(), 1u);
+    EXPECT_EQ(out.errors[0], "meridiana: impossibile scrivere 't.csv': Input/output error; già scritti: 't.pdf'; "
+                             "non scritti: 't.csv', '-'");
 }
 
 TEST(TemplateJob, WithoutFilesTheAnglesGoToStandardOutput) {

@@ -154,9 +154,9 @@ TEST(WallReport, LinesOfTheResult) {
     std::vector<ShadowReading> readings(2);
     const std::string text = wallReport(readings, w);
     EXPECT_NE(text.find("\nDa usare: --azimuth=0.00\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("Declinazione della parete: -90.00°"), std::string::npos) << text;
+    EXPECT_NE(text.find("Declinazione della parete: -90.00° (90.00° da Sud verso Est)"), std::string::npos) << text;
     EXPECT_NE(text.find("\nAttenzione: le letture sono disperse"), std::string::npos) << text;
-    EXPECT_NE(text.find("parete: azimut 359.00°, declinazione -91.00°"), std::string::npos) << text;
+    EXPECT_NE(text.find("parete: azimut 359.00°, declinazione -91.00° (91.00° da Sud verso Est)\n"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -100,9 +100,8 @@ def write_failures(folder):
         message = r.stderr.decode()
         check(option, r.returncode == 1, f"status {r.returncode}")
         check(option, path in message and reason in message, message)
-    check("existing file", open(existing).read() != "old", "the template before the failed table is written")
-    with open(existing, "w") as f:
-        f.write("old")
+    # All or none: the template is not written when the table cannot be.
+    check("existing file", open(existing).read() == "old", "the template before the failed table is written")
     r = run(FIVE + [f"--template={existing}", "--table=" + a_folder])
     check("left behind", sorted(os.listdir(folder)) == ["a-folder", "kept.svg"], os.listdir(folder))
     check("a-folder", os.listdir(a_folder) == [], os.listdir(a_folder))

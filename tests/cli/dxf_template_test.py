@@ -24,6 +24,8 @@ SITES = {
                           "--date-lines=months", "--year=2026", "--step=30"],
     "East wall": ["-l", "45", "-o", "12.5", "-a", "0", "-g", "10", "-z", "1"],
     "southern site": ["-l", "-33.9", "-o", "18.4", "-a", "270", "-g", "20", "-z", "2"],
+    "historic hours": ["-l", "45", "-o", "12.5", "-a", "120", "-g", "10", "-z", "1",
+                       "--hours=modern,italic,babylonian,temporary"],
 }
 
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "drawing/csv_writer.hpp"
@@ -24,11 +25,12 @@ DialState derived(float latitude, float longitude, float azimuth, float gnomon, 
 }
 
 std::string readerOutput(const std::string& svg) {
-    // One file per test: ctest runs the tests of this file side by side.
-    const std::string path =
-        ::testing::TempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".svg";
+    // One file per test and process: ctest runs the tests of this file side
+    // by side, and other builds may run them at the same time.
+    const std::string path = ::testing::TempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                             "." + std::to_string(::getpid()) + ".svg";
     std::ofstream(path) << svg;
-    const std::string command = std::string(MERIDIANA_PYTHON) + " " + MERIDIANA_TEST_SCRIPTS + "/drawing/read_svg.py " + path;
+    const std::string command = std::string(MERIDIANA_PYTHON) + " -B " + MERIDIANA_TEST_SCRIPTS + "/drawing/read_svg.py " + path;
     FILE* pipe = ::popen(command.c_str(), "r");
     std::string out;
     char buffer[4096];

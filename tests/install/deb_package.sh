@@ -20,6 +20,7 @@ expect_paths "$work/listed" "./usr/bin/meridiana
 ./usr/share/doc/meridiana/README.md
 ./usr/share/doc/meridiana/changelog.gz
 ./usr/share/doc/meridiana/copyright
+./usr/share/locale/en/LC_MESSAGES/meridiana.mo
 ./usr/share/man/man1/meridiana.1.gz"
 
 [ "$(dpkg-deb -f "$deb" Package)" = meridiana ] || fail "Package: $(dpkg-deb -f "$deb" Package)"
@@ -36,6 +37,7 @@ dpkg-deb -x "$deb" "$root"
 gzip -dc "$root/usr/share/man/man1/meridiana.1.gz" | cmp -s - "$source_dir/docs/meridiana.1" ||
   fail "the packaged manual page is not docs/meridiana.1"
 expect_reference_screens "$root/usr/bin/meridiana"
+expect_english "$root/usr/bin/meridiana"
 # The README's 19-sheet dial: cairo, opened only now, draws it.
 "$root/usr/bin/meridiana" --latitude=45 --longitude=12.5 --azimuth=60 --gnomon=10 --zone=1 \
   --template="$work/dial.pdf" || fail "the unpacked program made no PDF"

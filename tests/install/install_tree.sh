@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # `cmake --install` into a fresh prefix puts exactly the program, its manual
-# page and its documents there and nothing anywhere else, and the installed
-# program runs.
+# page, its English catalogue and its documents there and nothing anywhere
+# else, and the installed program runs and finds its catalogue.
 # usage: install_tree.sh BUILD_DIR
 source "$(dirname "$0")/lib.sh"
 build=$1
@@ -12,6 +12,7 @@ cmake --install "$build" --prefix "$prefix" > "$work/install.log" || fail "cmake
 expect_paths "$work/found" "./bin/meridiana
 ./share/doc/meridiana/LICENSE
 ./share/doc/meridiana/README.md
+./share/locale/en/LC_MESSAGES/meridiana.mo
 ./share/man/man1/meridiana.1"
 
 # Everything the install wrote lies inside the prefix.
@@ -27,4 +28,5 @@ for library in libcairo libfontconfig libsixel; do
 done
 
 expect_reference_screens "$prefix/bin/meridiana"
+expect_english "$prefix/bin/meridiana"
 echo "installed: $(wc -l < "$work/found") files, the program gives the reference screens"

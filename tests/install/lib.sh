@@ -32,3 +32,13 @@ expect_paths() {
     fail "the paths above differ (expected, then found)"
   fi
 }
+
+# The program finds its English catalogue where it was put: its help in
+# English under LANGUAGE=en, in Italian without.
+expect_english() {
+  local binary=$1 first
+  first=$(env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 LANGUAGE=en "$binary" --help | sed -n 1p)
+  [ "$first" = "Usage: meridiana [OPTION]..." ] || fail "$binary --help under LANGUAGE=en begins: $first"
+  first=$(env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=C.UTF-8 "$binary" --help | sed -n 1p)
+  [ "$first" = "Uso: meridiana [OPZIONE]..." ] || fail "$binary --help in Italian begins: $first"
+}

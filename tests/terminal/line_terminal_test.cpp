@@ -25,7 +25,9 @@ struct FinishedRun {
 
 FinishedRun runWithLines(const std::string& keys, bool lineTerminal) {
     const std::string dir = ::testing::TempDir();
-    const std::string in = dir + "/line_terminal_keys", out = dir + "/line_terminal_screens";
+    // Named for the process: other builds may run this test at the same time.
+    const std::string run = std::to_string(::getpid());
+    const std::string in = dir + "/line_terminal_keys." + run, out = dir + "/line_terminal_screens." + run;
     std::FILE* keysFile = std::fopen(in.c_str(), "wb");
     std::fwrite(keys.data(), 1, keys.size(), keysFile);
     std::fclose(keysFile);

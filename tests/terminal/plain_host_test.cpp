@@ -106,7 +106,8 @@ TEST(PlainHost, ScriptedRunWritesEachAwaitedScreenAndTheLast) {
 
 TEST(PlainHost, AnOutputThatFailsEndsTheRunWithStatus74AndSaysSo) {
     const std::string dir = ::testing::TempDir();
-    const std::string in = dir + "/plain_host_failing_keys", err = dir + "/plain_host_failing_errors";
+    const std::string run = std::to_string(::getpid());
+    const std::string in = dir + "/plain_host_failing_keys." + run, err = dir + "/plain_host_failing_errors." + run;
     std::ofstream(in, std::ios::binary) << "45\n12.5\n90\n10\n1\nn  ";
     const struct {
         const char* output;

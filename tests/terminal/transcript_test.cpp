@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <unistd.h>
 
 #include "support/pty_run.hpp"
 #include "support/reference_data.hpp"
@@ -13,7 +15,9 @@ namespace {
 
 TEST(Transcript, EachPromptShowsBeforeItsAnswerAndTheFileHoldsTheScriptedScreens) {
     const std::string dir = ::testing::TempDir();
-    const std::string scripted = dir + "/transcript_scripted", filed = dir + "/transcript_filed";
+    // Named for the process: other builds may run this test at the same time.
+    const std::string pid = std::to_string(::getpid());
+    const std::string scripted = dir + "/transcript_scripted." + pid, filed = dir + "/transcript_filed." + pid;
     const std::string command = "printf '45\\n12\\n90\\n10\\n1\\nnxx' | '" + std::string(MERIDIANA_BINARY) + "' > '" + scripted + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "console/number_format.hpp"
-#include "drawing/number_text.hpp"
+#include "format/number_text.hpp"
+#include "format/number_text.hpp"
 
 namespace meridiana {
 namespace {

@@ -1,4 +1,4 @@
-#include "console/decimal_expansion.hpp"
+#include "format/decimal_expansion.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -13,13 +13,14 @@ void dropTrailingZeros(std::string& digits) {
 }
 }  // namespace
 
-DecimalExpansion decimalExpansion(float value) {
+DecimalExpansion exactDecimalExpansion(float value) {
     if (value == 0) return {};
     // Infinities and NaN have no digits; the checked store never lets one through.
     if (!std::isfinite(value)) throw std::invalid_argument("decimalExpansion: not a finite number");
     // A single converts to double exactly, and every single has fewer than
     // 120 significant decimal digits: these are the exact digits, not a
-    // rounding of them, so the 16-digit rounding below sees the true value.
+    // rounding of them, so the 16-digit rounding of decimalExpansion sees the
+    // true value.
     char buffer[160];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(static_cast<double>(value)),
                                    std::chars_format::scientific, 120)
@@ -34,8 +35,11 @@ DecimalExpansion decimalExpansion(float value) {
     exact.digits = std::string(1, text[0]) + std::string(text.substr(2, exponentAt - 2));
     exact.pointPosition = exponent + 1;
     exact.negative = value < 0;
-    return roundDigits(exact, 16);
+    dropTrailingZeros(exact.digits);
+    return exact;
 }
+
+DecimalExpansion decimalExpansion(float value) { return roundDigits(exactDecimalExpansion(value), 16); }
 
 DecimalExpansion roundDigits(DecimalExpansion e, int keep) {
     if (e.isZero()) return e;

@@ -1,5 +1,5 @@
 #pragma once
-// The decimal digits of a single, shared by both number forms: the magnitude
+// The decimal digits of a single, shared by every number form: the magnitude
 // as 0.D x 10^k, D without leading or trailing zeros.
 #include <string>
 
@@ -13,8 +13,12 @@ struct DecimalExpansion {
     bool isZero() const { return digits == "0"; }
 };
 
-// The exact value taken to 16 significant digits, halves up. An infinity or
-// NaN is refused with std::invalid_argument.
+// Every digit of the value, exactly. An infinity or NaN is refused with
+// std::invalid_argument.
+DecimalExpansion exactDecimalExpansion(float value);
+
+// The exact value taken to 16 significant digits, halves up, as the screens
+// take it.
 DecimalExpansion decimalExpansion(float value);
 
 // D rounded to its first `keep` digits, halves up by the next digit alone,

@@ -1,4 +1,4 @@
-#include "console/decimal_expansion.hpp"
+#include "format/decimal_expansion.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,189 @@
+#include "drawing/historic_template.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "drawing/pieces.hpp"
+#include "drawing/template_labels.hpp"
+#include "drawing/template_style.hpp"
+#include "geometry/solar_model.hpp"
+
+namespace meridiana {
+
+namespace {
+
+constexpr long double radiansPerDegree = std::numbers::pi_v<long double> / 180;
+
+// The sun's extreme declination (degrees) within these days of the year,
+// the greatest (sign 1) or the least (sign -1), by golden-section search
+// on the Julian day; the declination is smooth and has one extreme there.
+long double extremeDeclinationDeg(int year, int month, int firstDay, int lastDay, int sign) {
+    long double low = julianDay({year, month, firstDay}, 0, 0), high = julianDay({year, month, lastDay}, 0, 0);
+    const long double ratio = (std::sqrt(5.0L) - 1) / 2;
+    auto value = [&](long double jd) { return sign * solarPosition(jd).declinationDeg; };
+    for (int i = 0; i < 80; ++i) {
+        const long double a = high - ratio * (high - low), b = low + ratio * (high - low);
+        (value(a) > value(b) ? high : low) = value(a) > value(b) ? b : a;
+    }
+    return solarPosition((low + high) / 2).declinationDeg;
+}
+
+bool lineKindOf(HourSystem system, LineKind& kind, LabelKind& label) {
+    switch (system) {
+        case HourSystem::Italian: kind = LineKind::ItalianHour, label = LabelKind::ItalianHour; return true;
+        case HourSystem::Babylonian: kind = LineKind::BabylonianHour, label = LabelKind::BabylonianHour; return true;
+        case HourSystem::Temporary: kind = LineKind::TemporaryHour, label = LabelKind::TemporaryHour; return true;
+        case HourSystem::Modern: break;
+    }
+    return false;
+}
+
+double lengthOf(const Piece& piece) {
+    double length = 0;
+    for (std::size_t i = 1; i < piece.size(); ++i)
+        length += std::hypot(piece[i].x - piece[i - 1].x, piece[i].y - piece[i - 1].y);
+    return length;
+}
+
+// --- Where a label is free ---------------------------------------------------
+
+constexpr double characterWidthShare = 0.6;  // as the other labels reckon a text's width
+constexpr double clearanceShare = 0.3;       // of the label's height, between it and its line
+
+struct Box {
+    double halfWidth, halfHeight;
+    WallArea around(WallPoint c) const { return {c.x - halfWidth, c.y + halfHeight, c.x + halfWidth, c.y - halfHeight}; }
+    // How far the box reaches from its centre along a unit direction.
+    double reach(double ux, double uy) const { return halfWidth * std::fabs(ux) + halfHeight * std::fabs(uy); }
+};
+
+bool overlaps(const WallArea& a, const WallArea& b) {
+    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
+// What a label there would touch: the lines it crosses, the labels it
+// covers and the marks it hides, counted; outside the area it touches
+// without end.
+double touches(const Drawing& d, const WallArea& box) {
+    if (box.left < d.area.left || box.right > d.area.right || box.bottom < d.area.bottom || box.top > d.area.top)
+        return INFINITY;
+    double count = 0;
+    for (const Polyline& line : d.lines) {
+        for (std::size_t i = 1; i < line.points.size(); ++i) {
+            const WallPoint &a = line.points[i - 1], &b = line.points[i];
+            if (std::max(a.x, b.x) < box.left || std::min(a.x, b.x) > box.right || std::max(a.y, b.y) < box.bottom ||
+                std::min(a.y, b.y) > box.top)
+                continue;
+            if (!clipToArea({a, b}, box).empty()) ++count;
+        }
+    }
+    for (const Label& l : d.labels) {
+        const Box other{static_cast<double>(l.text.size()) * characterWidthShare * l.heightCm / 2, l.heightCm / 2};
+        if (overlaps(box, other.around(l.at))) ++count;
+    }
+    const double markReachCm = style::footCrossArmMm / 10;
+    for (const Mark& m : d.marks) {
+        if (overlaps(box, {m.at.x - markReachCm, m.at.y + markReachCm, m.at.x + markReachCm, m.at.y - markReachCm})) ++count;
+    }
+    return count;
+}
+
+// The places tried for a line's label, best first: just beyond either end
+// of its longest drawn part, then beside it on either side at points along
+// it, nearest the ends first.
+std::vector<WallPoint> candidatesFor(const Piece& part, const Box& box, double gap) {
+    std::vector<WallPoint> places;
+    const WallPoint a = part.front(), b = part.back();
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    if (length == 0) return places;
+    const double ux = (b.x - a.x) / length, uy = (b.y - a.y) / length;
+    const double along = box.reach(ux, uy) + gap;
+    places.push_back({b.x + ux * along, b.y + uy * along});
+    places.push_back({a.x - ux * along, a.y - uy * along});
+    const double total = lengthOf(part);
+    for (const double share : {0.9, 0.1, 0.75, 0.25, 0.6, 0.4, 0.5}) {
+        // The point at that share of the part's length, and its direction.
+        double walked = 0;
+        for (std::size_t i = 1; i < part.size(); ++i) {
+            const WallPoint &p = part[i - 1], &q = part[i];
+            const double step = std::hypot(q.x - p.x, q.y - p.y);
+            if (walked + step < share * total || step == 0) {
+                walked += step;
+                continue;
+            }
+            const double t = (share * total - walked) / step;
+            const double vx = (q.x - p.x) / step, vy = (q.y - p.y) / step;
+            const WallPoint at{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
+            const double side = box.reach(-vy, vx) + gap;
+            places.push_back({at.x - vy * side, at.y + vx * side});
+            places.push_back({at.x + vy * side, at.y - vx * side});
+            break;
+        }
+    }
+    return places;
+}
+
+// The label of the line drawn as d.lines[firstPiece, endPiece).
+void labelHistoricLine(Drawing& d, std::size_t firstPiece, std::size_t endPiece, LabelKind kind,
+                       const std::string& name, int hour) {
+    double drawn = 0;
+    const Piece* longest = nullptr;
+    for (std::size_t i = firstPiece; i < endPiece; ++i) {
+        const double length = lengthOf(d.lines[i].points);
+        drawn += length;
+        if (!longest || length > lengthOf(*longest)) longest = &d.lines[i].points;
+    }
+    if (drawn < labelledLengthCm) return;
+    const std::string text = std::to_string(hour);
+    const double h = labelHeight(d.area) * style::historicLabelShare;
+    const Box box{static_cast<double>(text.size()) * characterWidthShare * h / 2, h / 2};
+    WallPoint best = longest->back();
+    double fewest = INFINITY;
+    for (const WallPoint& place : candidatesFor(*longest, box, clearanceShare * h)) {
+        const double touched = touches(d, box.around(place));
+        if (touched < fewest) fewest = touched, best = place;
+        if (touched == 0) break;
+    }
+    if (fewest == INFINITY) best = keptInside(best, d.area, h, text);
+    d.labels.push_back({kind, best, text, h, name});
+}
+
+}  // namespace
+
+DeclinationSpan solsticeSpan(int year) {
+    constexpr int firstDay = 15, lastDay = 28;
+    return {extremeDeclinationDeg(year, 12, firstDay, lastDay, -1) * radiansPerDegree,
+            extremeDeclinationDeg(year, 6, firstDay, lastDay, 1) * radiansPerDegree};
+}
+
+std::string historicLineName(HourSystem system, int hour) {
+    return std::string(namesOf(system).prefix) + "-" + std::to_string(hour);
+}
+
+void addHistoricHours(Drawing& d, const DialState& s, const TemplateOptions& options) {
+    const std::vector<HistoricLine> lines = historicLines(wallSiteOf(s), options.hourSystems, solsticeSpan(options.year));
+    std::vector<std::pair<std::size_t, const HistoricLine*>> drawn;
+    for (const HistoricLine& line : lines) {
+        LineKind kind{};
+        LabelKind labelKind{};
+        if (!lineKindOf(line.system, kind, labelKind)) continue;
+        drawn.push_back({d.lines.size(), &line});
+        for (const Piece& part : line.litParts) {
+            for (Piece& piece : clipToArea(part, d.area))
+                d.lines.push_back({kind, historicLineName(line.system, line.hour), false, std::move(piece)});
+        }
+    }
+    // Every line is drawn before the first label is placed, so no label
+    // lands on a line drawn after it.
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const std::size_t end = i + 1 < drawn.size() ? drawn[i + 1].first : d.lines.size();
+        const HistoricLine& line = *drawn[i].second;
+        LineKind kind{};
+        LabelKind labelKind{};
+        lineKindOf(line.system, kind, labelKind);
+        labelHistoricLine(d, drawn[i].first, end, labelKind, historicLineName(line.system, line.hour), line.hour);
+    }
+}
+
+}  // namespace meridiana
