@@ -66,21 +66,20 @@ void addLabel(Drawing& d, LabelKind kind, WallPoint at, std::string text, double
     d.labels.push_back({kind, at, std::move(text), heightCm, "grid"});
 }
 
-// Every millimetre from the nail out, the tenth ones heavier.
+// Every millimetre from the nail out, the tenth ones heavier and drawn
+// after the others, over them where they cross.
 void addGrid(Drawing& d, const BoardGrid& g) {
     const int across = g.halfWidthCm * 10, down = g.depthCm * 10;
     const double left = -g.halfWidthCm, right = g.halfWidthCm, bottom = -g.depthCm;
-    for (int mm = -across; mm <= across; ++mm) {
-        const double x = mm / mmPerCm;
-        const bool major = mm % 10 == 0;
-        addLine(d, major ? LineKind::BoardGridMajor : LineKind::BoardGrid, major ? "grid-10mm" : "grid-1mm", {x, 0},
-                {x, bottom});
-    }
-    for (int mm = 0; mm <= down; ++mm) {
-        const double y = -mm / mmPerCm;
-        const bool major = mm % 10 == 0;
-        addLine(d, major ? LineKind::BoardGridMajor : LineKind::BoardGrid, major ? "grid-10mm" : "grid-1mm", {left, y},
-                {right, y});
+    for (const bool major : {false, true}) {
+        const LineKind kind = major ? LineKind::BoardGridMajor : LineKind::BoardGrid;
+        const char* name = major ? "grid-10mm" : "grid-1mm";
+        for (int mm = -across; mm <= across; ++mm) {
+            if ((mm % 10 == 0) == major) addLine(d, kind, name, {mm / mmPerCm, 0}, {mm / mmPerCm, bottom});
+        }
+        for (int mm = 0; mm <= down; ++mm) {
+            if ((mm % 10 == 0) == major) addLine(d, kind, name, {left, -mm / mmPerCm}, {right, -mm / mmPerCm});
+        }
     }
 }
 

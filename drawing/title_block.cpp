@@ -223,6 +223,18 @@ WallArea stripBelow(const WallArea& area, BlockSize block, double margin) {
 
 }  // namespace
 
+WallArea titleBlockBox(const TitleBlock& block) {
+    std::size_t longest = 0;
+    std::size_t count = block.lines.size();
+    for (const std::string& line : block.lines) longest = std::max(longest, codePoints(line));
+    if (block.equationOfTime) {
+        count += block.equationOfTime->lines.size();
+        for (const std::string& line : block.equationOfTime->lines) longest = std::max(longest, codePoints(line));
+    }
+    const BlockSize size = blockSize(count, longest, block.lineHeightCm);
+    return {block.topLeft.x, block.topLeft.y, block.topLeft.x + size.width, block.topLeft.y - size.height};
+}
+
 TitleBlock placeTitleBlock(std::vector<std::string> lines, const Drawing& drawing, const std::vector<std::string>& reserved) {
     const WallArea& area = drawing.area;
     const std::size_t textLines = lines.size();

@@ -26,4 +26,8 @@ std::vector<std::string> titleLines(const DialState& s, const DialAngles& angles
 TitleBlock placeTitleBlock(std::vector<std::string> lines, const Drawing& drawing,
                            const std::vector<std::string>& reserved = {});
 
+// The wall the block takes: its lines at their estimated width, or the bar
+// if longer, and below them the bar and its note.
+WallArea titleBlockBox(const TitleBlock& block);
+
 }  // namespace meridiana
