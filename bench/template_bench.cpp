@@ -3,6 +3,7 @@
 // its PDF, at the whole and the quarter hours.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
 #include "drawing/svg_writer.hpp"
@@ -13,12 +14,12 @@
 namespace meridiana {
 namespace {
 
-DialState largeWall() {
+DialState largeWall(float gnomonLength = 20.0f) {
     DialState s;
     s.latitude = 45.0f;
     s.longitude = 12.5f;
     s.wallAzimuth = 60.0f;
-    s.gnomonLength = 20.0f;
+    s.gnomonLength = gnomonLength;
     s.timeZone = 1.0f;
     deriveAngles(s);
     return s;
@@ -64,6 +65,48 @@ void templatePdfPages(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(templatePdfPages)->Arg(60)->Arg(15)->Unit(benchmark::kMillisecond);
+
+// The sheet limit: a 112 cm gnomon over the screen's frame, on letter paper,
+// with the analemmas of every quarter hour and the month lines. The target:
+// the PDF within 10 times the SVG of the same drawing, each file made from
+// the values as the command line makes it (the model, then the writer),
+// timed side by side in one run (counter ratio), and within 10,000,000
+// bytes (pdf_bytes). writer_ratio compares the writers alone.
+void sheetLimitPdfAgainstSvg(benchmark::State& state) {
+    const DialState s = largeWall(112.0f);
+    TemplateOptions options{15, WallArea{-559.945, 194.425, 556.445, -579.388}};
+    options.meanTime = true;
+    options.year = 2026;
+    options.dateLines = DateLineSet::Months;
+    using Clock = std::chrono::steady_clock;
+    const auto seconds = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); };
+    double svgSeconds = 0, pdfSeconds = 0, svgWriter = 0, pdfWriter = 0;
+    std::size_t pdfBytes = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const Drawing forSvg = buildTemplate(s, options);
+        const auto svgModel = Clock::now();
+        const std::string svg = templateSvg(forSvg);
+        const auto svgDone = Clock::now();
+        const Drawing forPdf = buildTemplate(s, options);
+        const auto pdfModel = Clock::now();
+        const std::string pdf = templatePdf(forPdf, {Paper::Letter, false});
+        const auto pdfDone = Clock::now();
+        benchmark::DoNotOptimize(svg.data());
+        svgSeconds += seconds(start, svgDone);
+        svgWriter += seconds(svgModel, svgDone);
+        pdfSeconds += seconds(svgDone, pdfDone);
+        pdfWriter += seconds(pdfModel, pdfDone);
+        pdfBytes = pdf.size();
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["svg_s"] = svgSeconds / runs;
+    state.counters["pdf_s"] = pdfSeconds / runs;
+    state.counters["ratio"] = pdfSeconds / svgSeconds;
+    state.counters["writer_ratio"] = pdfWriter / svgWriter;
+    state.counters["pdf_bytes"] = static_cast<double>(pdfBytes);
+}
+BENCHMARK(sheetLimitPdfAgainstSvg)->Unit(benchmark::kSecond)->Iterations(3);
 
 }  // namespace
 }  // namespace meridiana

@@ -111,7 +111,7 @@ struct Label {
     WallPoint at;        // the text's reference point (its centre)
     std::string text;    // UTF-8
     double heightCm = 1;  // the text's height on the wall
-    std::string of;       // the name of what it labels: a curve's name, "gnomon-foot", "radial-point"
+    std::string of = {};  // the name of what it labels: a curve's name, "gnomon-foot", "radial-point"
 };
 
 // The title block: lines of text from its top-left corner down, in this

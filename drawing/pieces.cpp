@@ -52,6 +52,10 @@ bool insideArea(const WallPoint& p, const WallArea& area) {
     return p.x >= area.left && p.x <= area.right && p.y >= area.bottom && p.y <= area.top;
 }
 
+bool segmentMeets(const WallPoint& a, const WallPoint& b, const WallArea& area) {
+    return clipSegment(a, b, area).has_value();
+}
+
 std::vector<Piece> litRuns(const std::vector<ShadowSample>& samples) {
     std::vector<Piece> runs;
     Piece run;

@@ -28,6 +28,9 @@ std::vector<Piece> clipToArea(const Piece& polyline, const WallArea& area);
 
 bool insideArea(const WallPoint& p, const WallArea& area);
 
+// Whether the segment a-b has a point inside the area (edges included).
+bool segmentMeets(const WallPoint& a, const WallPoint& b, const WallArea& area);
+
 // litRuns, then clipToArea, appended to the drawing as polylines of one kind,
 // name and stroke.
 void addCurve(Drawing& drawing, LineKind kind, const std::string& name, const std::vector<ShadowSample>& samples,

@@ -22,4 +22,8 @@ std::vector<std::string> titleLines(const DialState& s, const DialAngles& angles
 // its note take the block's last two lines.
 TitleBlock placeTitleBlock(std::vector<std::string> lines, const Drawing& drawing);
 
+// The wall the block takes: its lines at their estimated width, or the bar
+// if longer, and below them the bar and its note.
+WallArea titleBlockBox(const TitleBlock& block);
+
 }  // namespace meridiana

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/sheet_content.hpp"
 #include "drawing/template_style.hpp"
 
 namespace meridiana {
@@ -16,26 +17,9 @@ constexpr const char* fontFamily = "sans-serif";
 using style::lineWidthMm, style::dashOnMm, style::dashOffMm;
 using style::footCrossArmMm, style::radialRingRadiusMm, style::markLineMm, style::nodusDotMm;
 using style::dotted, style::dotOnMm, style::dotOffMm;
-// A label whose reference point lies this far outside the visible wall
-// cannot reach into it (labels are a few centimetres long at most).
-constexpr double labelReachCm = 10;
 
-bool overlaps(const Polyline& line, const WallArea& a, double slackCm) {
-    if (line.points.empty()) return false;
-    double left = line.points[0].x, right = left, bottom = line.points[0].y, top = bottom;
-    for (const WallPoint& p : line.points) {
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-        bottom = std::min(bottom, p.y);
-        top = std::max(top, p.y);
-    }
-    return right >= a.left - slackCm && left <= a.right + slackCm && top >= a.bottom - slackCm &&
-           bottom <= a.top + slackCm;
-}
-
-bool near(WallPoint p, const WallArea& a, double slackCm) {
-    return p.x >= a.left - slackCm && p.x <= a.right + slackCm && p.y >= a.bottom - slackCm &&
-           p.y <= a.top + slackCm;
+bool boxesMeet(const WallArea& a, const WallArea& b) {
+    return a.left <= b.right && b.left <= a.right && a.bottom <= b.top && b.bottom <= a.top;
 }
 
 }  // namespace
@@ -52,14 +36,16 @@ void PdfCanvas::stroke(double widthMm, const style::Ink& ink) {
 }
 
 void PdfCanvas::drawing(const Drawing& d, const SheetView& view, const WallArea& visible, double lineScale) {
+    // A pen's half width beyond the visible wall still inks it.
+    const WallArea reach = grown(visible, style::noonLineMm / 20 * lineScale);
     for (const Polyline& line : d.lines) {
-        if (overlaps(line, visible, 1)) polyline(line, view, lineScale);
+        for (const LineRun& run : runsMeeting(line, reach)) polyline(line, run, view, lineScale);
     }
     for (const Mark& m : d.marks) {
-        if (near(m.at, visible, 1)) mark(m, view, lineScale);
+        if (boxesMeet(markBox(m), reach)) mark(m, view, lineScale);
     }
     for (const Label& label : d.labels) {
-        if (!near(label.at, visible, labelReachCm)) continue;
+        if (!boxesMeet(labelBox(label), reach)) continue;
         if (const style::HistoricPen* pen = style::historicPen(label.kind)) {
             centredText(view.toPaper(label.at), label.heightCm * view.scale, label.text, pen->ink, pen->slantedLabel);
         } else {
@@ -68,17 +54,19 @@ void PdfCanvas::drawing(const Drawing& d, const SheetView& view, const WallArea&
     }
 }
 
-void PdfCanvas::polyline(const Polyline& line, const SheetView& view, double lineScale) {
+// The run's segments only; a dashed line keeps the phase it has on the
+// whole line, so its dashes go on across a sheet's edge.
+void PdfCanvas::polyline(const Polyline& line, const LineRun& run, const SheetView& view, double lineScale) {
     cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
-    moveTo(view.toPaper(line.points[0]));
-    for (std::size_t i = 1; i < line.points.size(); ++i) lineTo(view.toPaper(line.points[i]));
+    moveTo(view.toPaper(line.points[run.first]));
+    for (std::size_t i = run.first + 1; i <= run.last; ++i) lineTo(view.toPaper(line.points[i]));
     const style::HistoricPen* pen = style::historicPen(line.kind);
     if (line.dashed || dotted(line.kind) || (pen && pen->dashOnMm > 0)) {
         double on = dotted(line.kind) ? dotOnMm : dashOnMm, off = dotted(line.kind) ? dotOffMm : dashOffMm;
         if (pen) on = pen->dashOnMm, off = pen->dashOffMm;
         const double dashes[] = {on * lineScale * pointsPerMm, off * lineScale * pointsPerMm};
-        cairo_set_dash(cr_, dashes, 2, 0);
+        cairo_set_dash(cr_, dashes, 2, run.lengthBeforeCm * view.scale * pointsPerCm);
     }
     if (pen) {
         stroke(lineWidthMm(line) * lineScale, pen->ink);

@@ -10,6 +10,7 @@
 
 #include "drawing/drawing.hpp"
 #include "drawing/page_tiling.hpp"
+#include "drawing/sheet_content.hpp"
 #include "drawing/template_style.hpp"
 
 namespace meridiana {
@@ -23,8 +24,8 @@ class PdfCanvas {
 public:
     explicit PdfCanvas(cairo_t* cr) : cr_(cr) {}
 
-    // The model's lines, marks and labels as view puts them, leaving out what
-    // lies wholly outside visible (wall cm).
+    // The model's lines, marks and labels as view puts them: only the parts
+    // that meet visible (wall cm), so a sheet holds what it shows.
     void drawing(const Drawing& d, const SheetView& view, const WallArea& visible, double lineScale);
     // The title block with its 10 cm bar: only where the view is true scale.
     void titleBlock(const TitleBlock& t, const SheetView& view);
@@ -49,7 +50,7 @@ public:
     void unclip();
 
 private:
-    void polyline(const Polyline& line, const SheetView& view, double lineScale);
+    void polyline(const Polyline& line, const LineRun& run, const SheetView& view, double lineScale);
     void mark(const Mark& m, const SheetView& view, double lineScale);
     void moveTo(PaperPoint p);
     void lineTo(PaperPoint p);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "drawing/page_tiling.hpp"
+#include "drawing/sheet_content.hpp"
 #include "drawing/template_style.hpp"
 #include "pdf/pdf_canvas.hpp"
 
@@ -88,7 +89,7 @@ void tilePage(PdfCanvas& canvas, const Drawing& drawing, const PageTiling& tilin
     const SheetView view = tiling.tileView(tile);
     canvas.clipTo(tiling.drawingFrame);
     canvas.drawing(drawing, view, tile.wall, 1);
-    canvas.titleBlock(drawing.title, view);
+    if (titleBlockMeets(drawing.title, tile.wall)) canvas.titleBlock(drawing.title, view);
     if (drawing.uprightScaleBarTop) canvas.uprightScaleBar(view.toPaper(*drawing.uprightScaleBarTop), uprightScaleBarCm, 0.2);
     canvas.unclip();
     canvas.rectangle(tiling.drawingFrame, frameLineMm, frameGrey);

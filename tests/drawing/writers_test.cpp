@@ -36,6 +36,7 @@ std::string readerOutput(const std::string& svg) {
     char buffer[4096];
     for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
     EXPECT_EQ(::pclose(pipe), 0) << "the reader failed, or found a transform";
+    std::remove(path.c_str());
     return out;
 }
 
