@@ -10,6 +10,7 @@
 #include "drawing/calendar_curves.hpp"
 #include "drawing/curves.hpp"
 #include "drawing/dial_angles.hpp"
+#include "drawing/equation_of_time_block.hpp"
 #include "drawing/historic_template.hpp"
 #include "drawing/pieces.hpp"
 #include "drawing/template_labels.hpp"
@@ -74,6 +75,7 @@ void rankPieces(Drawing& d, std::size_t firstPiece, HourRank rank) {
 void addHourLines(Drawing& d, DialState& s, const TemplateOptions& options) {
     if (!draws(options.hourSystems, HourSystem::Modern)) return;
     const SolsticeDays solstices = options.meanTime ? solsticeDays(options.year, s.timeZone) : SolsticeDays{};
+    const SolsticeRange range = solsticeRange(options.year);
     for (int minutes = 0; minutes < hoursInDay * minutesPerHour; minutes += options.stepMinutes) {
         // Whole, half and quarter hours are exact singles.
         const float clockTime = static_cast<float>(minutes) / static_cast<float>(minutesPerHour);
@@ -82,7 +84,7 @@ void addHourLines(Drawing& d, DialState& s, const TemplateOptions& options) {
         if (options.meanTime) {
             addAnalemma(d, s, options.year, solstices, clockTime);
         } else {
-            const std::vector<ShadowSample> samples = hourLineSamples(s, clockTime);
+            const std::vector<ShadowSample> samples = hourLineSamples(s, clockTime, range);
             if (!withinTheDay(s)) continue;
             addCurve(d, whole ? LineKind::HourLine : LineKind::MinorHourLine, hourLineName(clockTime), samples);
         }
@@ -98,7 +100,7 @@ struct DateLine {
 };
 
 struct SolsticeLine {
-    float seasonIndex;  // the table's -1, 0, 1
+    int seasonIndex;  // the table's -1, 0, 1
     const char* name;
     const char* label;
 };
@@ -112,15 +114,15 @@ constexpr SolsticeLine solsticeLines[] = {
     {1, "june-solstice", "21 giugno"},
 };
 
-// The curves of the set chosen: the table's three declinations, or the
-// solar model's for the signs or the months.
+// The curves of the set chosen: the year's solstices and the equinox at 0,
+// or the solar model's declinations for the signs or the months.
 std::vector<DateLine> dateLinesOf(DialState& s, const TemplateOptions& options) {
     std::vector<DateLine> lines;
     if (options.dateLines == DateLineSet::Solstices) {
+        const SolsticeRange range = solsticeRange(options.year);
         for (const SolsticeLine& line : solsticeLines) {
-            s.seasonIndex = line.seasonIndex;
-            seasonDeclination(s, SeasonNumbering::Table);
-            lines.push_back({s.declinationRad, line.name, line.label});
+            const float declination = line.seasonIndex < 0 ? range.decemberRad : line.seasonIndex > 0 ? range.juneRad : 0.0f;
+            lines.push_back({declination, line.name, line.label});
         }
         return lines;
     }
@@ -142,6 +144,20 @@ void addDateLines(Drawing& d, DialState& s, const TemplateOptions& options) {
     }
 }
 
+// The title block, with the equation of time's table on a plain dial: the
+// dial shows apparent time, and the table takes its reading to the clock's.
+void addTitleBlock(Drawing& d, const DialState& s, const DialAngles& angles, const TemplateOptions& options) {
+    std::vector<std::string> lines = titleLines(s, angles, options);
+    if (options.meanTime) {
+        d.title = placeTitleBlock(std::move(lines), d);
+        return;
+    }
+    const std::size_t first = lines.size();
+    d.title = placeTitleBlock(std::move(lines), d, equationOfTimeLines(options.year));
+    d.title.equationOfTime = layOutEquationOfTime(d.title, first, options.year, tableCorrections(options.year, s.timeZone),
+                                                  yearCorrections(options.year, s.timeZone));
+}
+
 }  // namespace
 
 std::string hourLineName(float clockTime) { return "hour-" + shortestDecimal(clockTime); }
@@ -158,7 +174,7 @@ Drawing buildTemplate(DialState s, const TemplateOptions& options) {
     addDateLines(d, s, options);
     addHistoricHours(d, s, options);
     labelAlignmentLines(d);
-    d.title = placeTitleBlock(titleLines(s, angles, options), d);
+    addTitleBlock(d, s, angles, options);
     return d;
 }
 
