@@ -1,5 +1,7 @@
 #include "drawing/title_block.hpp"
 
+#include "core/translation.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -44,10 +46,10 @@ std::vector<std::string> timeShownLines(const TemplateOptions& options) {
 std::string historicHoursLine(const std::vector<HourSystem>& systems) {
     std::string names;
     for (HourSystem system : systems) {
-        if (isHistoric(system)) names += (names.empty() ? "" : ", ") + std::string(namesOf(system).title);
+        if (isHistoric(system)) names += (names.empty() ? "" : ", ") + std::string(tr(namesOf(system).title));
     }
     if (names.empty()) return names;
-    return "Ore " + names + ": tempo vero locale, sorgere e tramonto del centro del sole";
+    return trf("Ore %s: tempo vero locale, sorgere e tramonto del centro del sole", {names});
 }
 
 // How much of the drawing a block there would hide: the length of line
