@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "codec/escape_sequences.hpp"
+#include "core/exit_status.hpp"
 #include "core/fault.hpp"
 #include "files/fd_io.hpp"
 #include "graphics/braille.hpp"
