@@ -45,6 +45,7 @@ TemplateOptions requestOptions(const CommandRequest& r) {
     options.meanTime = r.meanTime;
     options.year = r.year.value_or(fallbackYear);
     options.dateLines = r.dateLines;
+    options.summerTime = r.summerTime;
     options.hourSystems = r.hourSystems;
     return options;
 }

@@ -14,6 +14,7 @@
 #include "drawing/equation_of_time_block.hpp"
 #include "drawing/historic_template.hpp"
 #include "drawing/pieces.hpp"
+#include "drawing/summer_time_labels.hpp"
 #include "drawing/template_labels.hpp"
 #include "drawing/title_block.hpp"
 #include "format/number_text.hpp"
@@ -61,15 +62,23 @@ void addSubstyle(Drawing& d, const DialAngles& angles) {
 }
 
 // A clock time's analemma: the branch the sun climbs solid, the other dashed.
-CurveOutcome addAnalemma(Drawing& d, DialState& s, int year, SolsticeDays solstices, float clockTime) {
+// Gives whether it is lit and drawn, and its shadow point on the summer
+// solstice's day (June in the North, December in the South), where there is one.
+struct AnalemmaDrawn {
+    CurveOutcome outcome;
+    std::optional<WallPoint> summerSolstice;
+};
+AnalemmaDrawn addAnalemma(Drawing& d, DialState& s, int year, SolsticeDays solstices, float clockTime) {
     const std::vector<ShadowSample> samples = analemmaSamples(s, year, clockTime);
-    CurveOutcome both;
+    AnalemmaDrawn drawn;
     for (const AnalemmaBranch& branch : analemmaBranches(samples, solstices)) {
         const CurveOutcome one = addCurve(d, LineKind::Analemma, hourLineName(clockTime), branch.samples, branch.dashed);
-        both.lit = both.lit || one.lit;
-        both.drawn = both.drawn || one.drawn;
+        drawn.outcome.lit = drawn.outcome.lit || one.lit;
+        drawn.outcome.drawn = drawn.outcome.drawn || one.drawn;
     }
-    return both;
+    const std::size_t summer = s.latitude >= 0 ? solstices.summer : solstices.winter;
+    if (summer < samples.size()) drawn.summerSolstice = samples[summer].point;
+    return drawn;
 }
 
 // A line the sun lights that lies wholly outside the area is named.
@@ -100,8 +109,11 @@ void addHourLines(Drawing& d, DialState& s, const TemplateOptions& options) {
         const bool whole = minutes % minutesPerHour == 0;
         const std::size_t firstPiece = d.lines.size();
         CurveOutcome outcome;
+        std::optional<WallPoint> summerSolstice;
         if (options.meanTime) {
-            outcome = addAnalemma(d, s, options.year, solstices, clockTime);
+            const AnalemmaDrawn drawn = addAnalemma(d, s, options.year, solstices, clockTime);
+            outcome = drawn.outcome;
+            summerSolstice = drawn.summerSolstice;
         } else {
             const std::vector<ShadowSample> samples = hourLineSamples(s, clockTime, range);
             if (!withinTheDay(s)) continue;
@@ -110,6 +122,7 @@ void addHourLines(Drawing& d, DialState& s, const TemplateOptions& options) {
         noteLeftOut(d, outcome, trf("linea delle %s", {shortestDecimal(clockTime)}));
         rankPieces(d, firstPiece, rankOf(minutes));
         if (whole) labelHourLine(d, firstPiece, shortestDecimal(clockTime));
+        if (whole && options.summerTime) labelSummerHour(d, firstPiece, clockTime, summerSolstice, s.latitude >= 0);
     }
 }
 
