@@ -143,9 +143,22 @@ std::vector<LineRun> SheetIndex::runs(std::size_t index, const WallArea& area) c
     return runs;
 }
 
+bool SheetIndex::lineMeets(std::size_t index, const WallArea& area) const {
+    const Line& line = lines_[index];
+    if (line.chunks.empty() || !boxesMeet(line.box, area)) return false;
+    const std::vector<WallPoint>& p = d_.lines[index].points;
+    for (const Chunk& chunk : line.chunks) {
+        if (!boxesMeet(chunk.box, area)) continue;
+        for (std::size_t i = chunk.firstSegment; i < chunk.endSegment; ++i) {
+            if (segmentMeets(p[i], p[i + 1], area)) return true;
+        }
+    }
+    return false;
+}
+
 bool SheetIndex::meets(const WallArea& area) const {
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (!runs(i, area).empty()) return true;
+        if (lineMeets(i, area)) return true;
     }
     for (const Mark& m : d_.marks) {
         if (boxesMeet(markBox(m), area)) return true;

@@ -47,6 +47,7 @@ public:
     const Drawing& drawing() const { return d_; }
 
 private:
+    bool lineMeets(std::size_t line, const WallArea& area) const;
     struct Chunk {
         std::size_t firstSegment = 0, endSegment = 0;  // segments [first, end): points i to i + 1
         WallArea box;
