@@ -3,62 +3,29 @@
 #include <cmath>
 #include <cstdint>
 
+#include "app/fault_places.hpp"
 #include "core/fault.hpp"
 #include "geometry/dial_geometry.hpp"
+#include "geometry/dial_picture.hpp"
 #include "geometry/numeric.hpp"
+#include "geometry/table_hours.hpp"
 
 namespace meridiana {
 
 namespace {
 
-// The places of the plot in a fault report, one hexadecimal digit per level.
-namespace plotStep {
-constexpr std::uint16_t graphicsScreen = 0x0100;
-constexpr std::uint16_t scale = 0x0200;
-constexpr std::uint16_t frame = 0x0300;
-constexpr std::uint16_t radialPoint = 0x0400;
-constexpr std::uint16_t radialOnScreen = 0x0500;
-constexpr std::uint16_t radialRing = 0x0600;
-constexpr std::uint16_t footCross = 0x0700;
-constexpr std::uint16_t clockTimes = 0x0800;
-constexpr std::uint16_t hourAngle = 0x0810;
-constexpr std::uint16_t flags = 0x0820;
-// The shadow point of one day.
-constexpr std::uint16_t declination = 0x0831;
-constexpr std::uint16_t wallPlane = 0x0832;
-constexpr std::uint16_t shadowPoint = 0x0833;
-constexpr std::uint16_t pointOnScreen = 0x0834;
-constexpr std::uint16_t guard = 0x0835;
-constexpr std::uint16_t point = 0x0836;
-constexpr std::uint16_t pointRing = 0x0837;
-// The hour line.
-constexpr std::uint16_t hourLine = 0x0840;
-constexpr std::uint16_t hourLineAngle = 0x0841;
-constexpr std::uint16_t winterSide = 0x0842;
-constexpr std::uint16_t summerSide = 0x0843;
-constexpr std::uint16_t hourLineDrawn = 0x0844;
-constexpr std::uint16_t nextClockTime = 0x0850;
-constexpr std::uint16_t bell = 0x0900;
-constexpr std::uint16_t key = 0x0A00;
-constexpr std::uint16_t textScreen = 0x0B00;
-}  // namespace plotStep
+namespace plotStep = faultPlace::plot;
 
 constexpr int frameColour = 1;
 constexpr int markColour = 2;   // radial point, cross, hour lines
 constexpr int pointColour = 3;  // shadow points and their rings
-// The frame runs round the picture's edge pixels.
-constexpr int frameLeft = 0, frameTop = 0, frameRight = pictureWidth - 1, frameBottom = pictureHeight - 1;
-// The gnomon's foot in pixels, and the pixels per gnomon length across.
-constexpr float footX = 160.0f, footY = 50.0f;
-constexpr float pixelsPerGnomonLength = 32.0f;
-// 0.9 as the single 0x3F666666: the scale down is 0.9 times the one across.
-constexpr float nineTenths = 0.9f;
+using namespace dialPicture;
 constexpr float crossArm = 4.0f;  // pixels from the foot to each end of its cross
 constexpr float ringRadius = 1.0f;
 // Points farther out than this are left out, and so is their hour line.
 constexpr float screenGuard = 20000.0f;
-// Every quarter hour from 6 to 18.
-constexpr float firstClockTime = 6.0f, lastClockTime = 18.0f, clockTimeStep = 0.25f;
+// Every quarter hour of the table's hours.
+constexpr float firstClockTime = tableHours.first, lastClockTime = tableHours.last, clockTimeStep = 0.25f;
 
 // -1, 0 or +1; a zero of either sign counts as 0.
 int signOf(float v) { return (v > 0.0f) - (v < 0.0f); }

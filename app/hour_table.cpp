@@ -1,18 +1,15 @@
 #include "app/screens.hpp"
+#include "app/fault_places.hpp"
 #include "console/number_format.hpp"
 #include "core/fault.hpp"
 #include "core/rounding.hpp"
 #include "geometry/dial_geometry.hpp"
 #include "geometry/numeric.hpp"
+#include "geometry/table_hours.hpp"
 
 namespace meridiana {
 
 namespace {
-
-// The places of the table in a fault report.
-constexpr std::uint16_t headingsStep = 1;
-constexpr std::uint16_t rowsStep = 9;  // every hour's row
-constexpr std::uint16_t keyStep = 12;
 
 // The day of seasonIndex k (-1, 0, 1) starts its X column at 23·k + 37; its
 // Y column is dayToYColumn further on; "--.--" is dashOffset to the right of
@@ -24,7 +21,6 @@ constexpr float dashOffset = 2.0f;
 // Centimetres beyond this in magnitude show as "--.--".
 constexpr float widestCoordinate = 999.0f;
 constexpr int hourColumn = 5;
-constexpr int firstHour = 6, lastHour = 18;
 
 float shiftedColumn(float column, float by) { return single(ext(column) + by); }
 
@@ -78,11 +74,11 @@ void hourTable(Console& console, ProgramState& state) {
     TextScreen& screen = console.screen();
     DialState& s = state.dial;
     RoutinePlace place(Routine::HourTable);
-    place.step(headingsStep);
+    place.step(faultPlace::hourTable::headings);
     screen.clearScreen();
     printHeadings(screen);
-    place.step(rowsStep);
-    for (int hour = firstHour; hour <= lastHour; ++hour) {
+    place.step(faultPlace::hourTable::rows);
+    for (int hour = tableHours.first; hour <= tableHours.last; ++hour) {
         s.clockTime = static_cast<float>(hour);
         hourAngle(s);
         screen.tabTo(hourColumn);
@@ -96,7 +92,7 @@ void hourTable(Console& console, ProgramState& state) {
     screen.newLine();
     screen.spaces(7);
     screen.printText("* fine *", false);
-    place.step(keyStep);
+    place.step(faultPlace::hourTable::key);
     console.readKey();
 }
 

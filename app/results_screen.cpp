@@ -1,4 +1,5 @@
 #include "app/screens.hpp"
+#include "app/fault_places.hpp"
 #include "console/number_format.hpp"
 #include "core/fault.hpp"
 #include "geometry/dial_geometry.hpp"
@@ -6,11 +7,6 @@
 namespace meridiana {
 
 namespace {
-
-// The places of the screen in a fault report.
-constexpr std::uint16_t dataStep = 1;
-constexpr std::uint16_t resultsStep = 12;
-constexpr std::uint16_t keyStep = 22;
 
 // Seven blanks, a label, then a number in the free form.
 void dataRow(TextScreen& screen, std::string_view label, float value) {
@@ -69,14 +65,14 @@ void printResults(TextScreen& screen, const ProgramState& state) {
 void resultsScreen(Console& console, ProgramState& state) {
     TextScreen& screen = console.screen();
     RoutinePlace place(Routine::ResultsScreen);
-    place.step(dataStep);
+    place.step(faultPlace::results::data);
     screen.clearScreen();
     titleLine(screen);
     printData(screen, state);
     dialResults(state.dial);
-    place.step(resultsStep);
+    place.step(faultPlace::results::results);
     printResults(screen, state);
-    place.step(keyStep);
+    place.step(faultPlace::results::key);
     console.readKey();
 }
 

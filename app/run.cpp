@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/dial_plot.hpp"
+#include "app/fault_places.hpp"
 #include "app/program_state.hpp"
 #include "app/screens.hpp"
 #include "console/error_stop.hpp"
@@ -13,18 +14,13 @@ namespace meridiana {
 
 namespace {
 
-// The places of the main routine in a fault report.
-constexpr std::uint16_t entryStep = 1;
-constexpr std::uint16_t plotQuestionStep = 20;
-constexpr std::uint16_t endStep = 27;
-
 // The main routine: one straight pass through the screens.
 void mainSequence(Console& console, ProgramState& state) {
     RoutinePlace place(Routine::Startup);
-    place.step(entryStep);
+    place.step(faultPlace::startup::entry);
     entryScreen(console, state);
     deriveAngles(state.dial);
-    place.step(plotQuestionStep);
+    place.step(faultPlace::startup::plotQuestion);
     TextScreen& screen = console.screen();
     screen.newLine();
     // "II" with two capital i: verbatim.
@@ -33,7 +29,7 @@ void mainSequence(Console& console, ProgramState& state) {
     if (console.readKey() != "n") dialPlot(console, state.dial, state.raster, state.plot);
     resultsScreen(console, state);
     hourTable(console, state);
-    place.step(endStep);
+    place.step(faultPlace::startup::end);
     screen.clearScreen();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/command_options.hpp"
+#include "core/translation.hpp"
 
 namespace meridiana {
 
@@ -75,29 +76,48 @@ std::optional<double> millimetres(const std::string& text) {
 }  // namespace
 
 std::variant<ShadowReading, std::string> readShadow(const std::string& text, int number) {
-    const std::string refused = "--shadow=" + text + " (lettura " + std::to_string(number) + "): ";
+    const std::string place = std::to_string(number);
+    // The option as given, the reading's place, then (%3$s) the field refused.
+    const auto refused = [&](const char* reason, const std::string& field = "") {
+        return trf(reason, {text, place, field});
+    };
     if (number > maxShadowReadings) {
-        return refused + "al più " + std::to_string(maxShadowReadings) + " letture";
+        return refused(N_("--shadow=%1$s (lettura %2$s): al più %3$s letture"), std::to_string(maxShadowReadings));
     }
     const std::vector<std::string> fields = fieldsOf(text, ',');
     if (fields.size() != 4 && fields.size() != 5) {
-        return refused + "servono DATA,ORA,CHIODO,DESTRA e, se misurato, BASSO, separati da virgole";
+        return refused(N_("--shadow=%1$s (lettura %2$s): servono DATA,ORA,CHIODO,DESTRA e, se misurato, BASSO, "
+                          "separati da virgole"));
     }
     ShadowReading r;
     const std::optional<CalendarDate> date = dateOf(fields[0]);
-    if (!date) return refused + "la data \"" + fields[0] + "\" non è AAAA-MM-GG, un giorno dal 1583 al 2999";
+    if (!date) {
+        return refused(N_("--shadow=%1$s (lettura %2$s): la data \"%3$s\" non è AAAA-MM-GG, un giorno dal 1583 al 2999"),
+                       fields[0]);
+    }
     r.date = *date;
-    if (!readTime(fields[1], r)) return refused + "l'ora \"" + fields[1] + "\" non è HH:MM o HH:MM:SS, da 00:00 a 23:59:59";
+    if (!readTime(fields[1], r)) {
+        return refused(N_("--shadow=%1$s (lettura %2$s): l'ora \"%3$s\" non è HH:MM o HH:MM:SS, da 00:00 a 23:59:59"),
+                       fields[1]);
+    }
     const std::optional<double> nail = millimetres(fields[2]);
-    if (!nail || !(*nail > 0)) return refused + "il chiodo \"" + fields[2] + "\" non è una lunghezza in mm maggiore di 0";
+    if (!nail || !(*nail > 0)) {
+        return refused(N_("--shadow=%1$s (lettura %2$s): il chiodo \"%3$s\" non è una lunghezza in mm maggiore di 0"),
+                       fields[2]);
+    }
     r.nailMm = *nail;
     const std::optional<double> right = millimetres(fields[3]);
-    if (!right) return refused + "DESTRA \"" + fields[3] + "\" non è una distanza in mm (negativa a sinistra)";
+    if (!right) {
+        return refused(N_("--shadow=%1$s (lettura %2$s): DESTRA \"%3$s\" non è una distanza in mm (negativa a sinistra)"),
+                       fields[3]);
+    }
     r.rightMm = *right;
     if (fields.size() == 5) {
         const std::optional<double> down = millimetres(fields[4]);
         if (!down || !(*down >= 0)) {
-            return refused + "BASSO \"" + fields[4] + "\" non è una distanza in mm sotto il chiodo, 0 o più";
+            return refused(
+                N_("--shadow=%1$s (lettura %2$s): BASSO \"%3$s\" non è una distanza in mm sotto il chiodo, 0 o più"),
+                fields[4]);
         }
         r.downMm = *down;
     }

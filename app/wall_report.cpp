@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/translation.hpp"
+
 namespace meridiana {
 
 namespace {
@@ -26,9 +28,9 @@ std::string signedDegrees(long double value) {
 // Signed, positive toward West, and in words as the title block says it.
 std::string declinationText(long double value) {
     const std::string size = fixed2(std::fabs(value));
-    if (size == "0.00") return "0.00° (rivolta a Sud)";
-    if (size == "180.00") return "180.00° (rivolta a Nord)";
-    return signedDegrees(value) + " (" + size + "° da Sud verso " + (value < 0 ? "Est" : "Ovest") + ")";
+    if (size == "0.00") return tr("0.00° (rivolta a Sud)");
+    if (size == "180.00") return tr("180.00° (rivolta a Nord)");
+    return trf(value < 0 ? N_("%s (%s° da Sud verso Est)") : N_("%s (%s° da Sud verso Ovest)"), {signedDegrees(value), size});
 }
 
 std::string millimetres(double value) {
@@ -37,21 +39,24 @@ std::string millimetres(double value) {
     return text;
 }
 
-std::string readingName(std::size_t index) { return "lettura " + std::to_string(index + 1); }
+std::string readingName(std::size_t index) { return trf("lettura %s", {std::to_string(index + 1)}); }
 
 std::string readingLines(const ShadowReading& r, const ReadingSolution& s, std::size_t index) {
-    std::string out = "Lettura " + std::to_string(index + 1) + ": " + readingTime(r) + ", chiodo " +
-                      millimetres(r.nailMm) + " mm, ombra a destra " + millimetres(r.rightMm) + " mm";
-    if (r.downMm) out += ", in basso " + millimetres(*r.downMm) + " mm";
-    out += "\n  sole: azimut " + azimuthText(s.sun.azimuthDeg) + "°, altezza " + degrees(s.sun.apparentAltitudeDeg) +
-           " (con la rifrazione)\n";
-    out += "  parete: azimut " + azimuthText(s.wallAzimuthDeg) + "°, declinazione " + declinationText(s.wallDeclinationDeg) +
-           "\n";
+    const std::string number = std::to_string(index + 1);
+    std::string out =
+        r.downMm ? trf("Lettura %s: %s, chiodo %s mm, ombra a destra %s mm, in basso %s mm",
+                       {number, readingTime(r), millimetres(r.nailMm), millimetres(r.rightMm), millimetres(*r.downMm)})
+                 : trf("Lettura %s: %s, chiodo %s mm, ombra a destra %s mm",
+                       {number, readingTime(r), millimetres(r.nailMm), millimetres(r.rightMm)});
+    out += "\n  " + trf("sole: azimut %s°, altezza %s (con la rifrazione)",
+                        {azimuthText(s.sun.azimuthDeg), degrees(s.sun.apparentAltitudeDeg)});
+    out += "\n  " + trf("parete: azimut %s°, declinazione %s",
+                        {azimuthText(s.wallAzimuthDeg), declinationText(s.wallDeclinationDeg)});
     if (s.shadowAltitudeDeg) {
-        out += "  altezza dall'ombra: " + degrees(*s.shadowAltitudeDeg) + " (differenza " +
-               signedDegrees(*s.altitudeDifferenceDeg) + ")\n";
+        out += "\n  " + trf("altezza dall'ombra: %s (differenza %s)",
+                            {degrees(*s.shadowAltitudeDeg), signedDegrees(*s.altitudeDifferenceDeg)});
     }
-    return out;
+    return out + "\n";
 }
 
 std::string warnings(const WallSurvey& w) {
@@ -59,15 +64,18 @@ std::string warnings(const WallSurvey& w) {
     for (std::size_t i = 0; i < w.readings.size(); ++i) {
         const ReadingSolution& s = w.readings[i];
         if (!s.altitudeOff()) continue;
-        out += "Attenzione: " + readingName(i) + ": l'altezza dall'ombra differisce di " +
-               signedDegrees(*s.altitudeDifferenceDeg) + " da quella del sole (più di " +
-               fixed2(altitudeWarningDeg) + "°): controllare l'orologio e il fuso (con l'ora legale --zone è di "
-               "un'ora in più), la tavoletta a piombo e il chiodo perpendicolare\n";
+        out += trf("Attenzione: %s: l'altezza dall'ombra differisce di %s da quella del sole (più di %s°): "
+                   "controllare l'orologio e il fuso (con l'ora legale --zone è di un'ora in più), la tavoletta "
+                   "a piombo e il chiodo perpendicolare",
+                   {readingName(i), signedDegrees(*s.altitudeDifferenceDeg), fixed2(altitudeWarningDeg)}) +
+               "\n";
     }
     if (w.spreadTooWide()) {
-        out += "Attenzione: le letture sono disperse (deviazione standard " + degrees(w.standardDeviationDeg) +
-               ", più di " + fixed2(spreadWarningDeg) + "°): la più lontana dalla media è la " + readingName(w.farthest) +
-               " (" + signedDegrees(w.readings[w.farthest].deviationDeg) + ")\n";
+        out += trf("Attenzione: le letture sono disperse (deviazione standard %s, più di %s°): la più lontana "
+                   "dalla media è la %s (%s)",
+                   {degrees(w.standardDeviationDeg), fixed2(spreadWarningDeg), readingName(w.farthest),
+                    signedDegrees(w.readings[w.farthest].deviationDeg)}) +
+               "\n";
     }
     return out;
 }
@@ -85,19 +93,24 @@ std::string wallReport(const std::vector<ShadowReading>& readings, const WallSur
     std::string out;
     for (std::size_t i = 0; i < w.readings.size(); ++i) out += readingLines(readings[i], w.readings[i], i);
     out += "\n";
-    out += "Azimut medio della parete: " + azimuthText(w.meanAzimuthDeg) + "° (media circolare di " +
-           std::to_string(w.readings.size()) + (w.readings.size() == 1 ? " lettura" : " letture") + ")\n";
-    out += "Declinazione della parete: " + declinationText(w.meanDeclinationDeg) + "\n";
-    out += "Dispersione: deviazione standard " + degrees(w.standardDeviationDeg) + ", scarto massimo " +
-           degrees(w.largestDeviationDeg) + " (" + readingName(w.farthest) + ")\n";
-    out += "Da usare: --azimuth=" + azimuthText(w.meanAzimuthDeg) + "\n";
+    const std::string count = std::to_string(w.readings.size());
+    out += trf(w.readings.size() == 1 ? N_("Azimut medio della parete: %s° (media circolare di %s lettura)")
+                                      : N_("Azimut medio della parete: %s° (media circolare di %s letture)"),
+               {azimuthText(w.meanAzimuthDeg), count}) +
+           "\n";
+    out += trf("Declinazione della parete: %s", {declinationText(w.meanDeclinationDeg)}) + "\n";
+    out += trf("Dispersione: deviazione standard %s, scarto massimo %s (%s)",
+               {degrees(w.standardDeviationDeg), degrees(w.largestDeviationDeg), readingName(w.farthest)}) +
+           "\n";
+    out += trf("Da usare: %s", {"--azimuth=" + azimuthText(w.meanAzimuthDeg)}) + "\n";
     out += warnings(w);
     return out;
 }
 
 std::string belowHorizonMessage(const std::string& given, std::size_t index, const SunInSky& sun) {
-    return "--shadow=" + given + " (" + readingName(index) + "): il sole è sotto l'orizzonte (altezza " +
-           degrees(sun.apparentAltitudeDeg) + " con la rifrazione): non c'è ombra; controllare la data, l'ora e il fuso";
+    return trf("--shadow=%s (%s): il sole è sotto l'orizzonte (altezza %s con la rifrazione): non c'è ombra; "
+               "controllare la data, l'ora e il fuso",
+               {given, readingName(index), degrees(sun.apparentAltitudeDeg)});
 }
 
 }  // namespace meridiana

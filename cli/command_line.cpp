@@ -13,6 +13,7 @@
 #include "app/template_job.hpp"
 #include "cli/process.hpp"
 #include "cli/user_locale.hpp"
+#include "core/exit_status.hpp"
 #include "core/translation.hpp"
 #include "files/all_or_none.hpp"
 #include "files/fd_io.hpp"
@@ -21,8 +22,6 @@
 namespace meridiana {
 
 namespace {
-
-constexpr int usageExitStatus = 2;
 
 const option longOptions[] = {
     {"latitude", required_argument, nullptr, 'l'}, {"longitude", required_argument, nullptr, 'o'},
@@ -97,7 +96,7 @@ public:
 int interactiveThenFiles(const CommandRequest& request) {
     DialState entered;
     const int status = runProgram(&entered);
-    if (status != 0) {
+    if (status != successExitStatus) {
         sayError(std::string("meridiana: ") + tr("il calcolo non è arrivato alla fine: nessun file scritto"));
         return status;
     }
@@ -138,8 +137,8 @@ int runCommandLine(int argc, char** argv) {
     const bool screensOnly = request.action == CommandAction::Interactive && !request.wantsFiles();
     if (!request.year && !screensOnly) request.year = currentYear();
     switch (request.action) {
-        case CommandAction::Help: return writeAll(STDOUT_FILENO, helpText(terminalCharset())) ? 0 : 1;
-        case CommandAction::Version: return writeAll(STDOUT_FILENO, versionText()) ? 0 : 1;
+        case CommandAction::Help: return writeAll(STDOUT_FILENO, helpText(terminalCharset())) ? successExitStatus : errorExitStatus;
+        case CommandAction::Version: return writeAll(STDOUT_FILENO, versionText()) ? successExitStatus : errorExitStatus;
         case CommandAction::Job:
         case CommandAction::Board: {
             ProcessOutputs outputs;

@@ -7,6 +7,7 @@
 
 #include "app/run.hpp"
 #include "cli/user_locale.hpp"
+#include "core/exit_status.hpp"
 #include "core/translation.hpp"
 #include "files/fd_io.hpp"
 #include "terminal/line_interrupt.hpp"
@@ -16,9 +17,6 @@
 namespace meridiana {
 
 namespace {
-
-// The status of a run that ended on a fault of the program itself.
-constexpr int internalErrorExitStatus = 70;
 
 // The keyboard a terminal and standard output not: standard output becomes
 // the terminal, for the whole run to be seen while typing; the descriptor

@@ -3,12 +3,10 @@
 #include <string_view>
 
 #include "console/console.hpp"
+#include "core/exit_status.hpp"
 #include "core/fault.hpp"
 
 namespace meridiana {
-
-inline constexpr int breakExitStatus = 130;
-inline constexpr int errorExitStatus = 1;
 
 std::string_view errorMessage(int errorNumber);
 

@@ -5,11 +5,11 @@
 #include "core/fault.hpp"
 #include "drawing/pieces.hpp"
 #include "geometry/sun_on_date.hpp"
+#include "geometry/table_hours.hpp"
 
 namespace meridiana {
 
 namespace {
-constexpr int firstTableHour = 6, lastTableHour = 18;
 constexpr int minutesPerHour = 60;
 
 ShadowSample sampleOn(DialState& s, CalendarDate date, float clockTime) {
@@ -40,7 +40,7 @@ std::vector<AnalemmaBranch> analemmaBranches(const std::vector<ShadowSample>& ye
 std::vector<AnalemmaPoint> analemmaPoints(DialState s, int year, int stepMinutes) {
     const std::vector<CalendarDate> days = daysOfYear(year);
     std::vector<AnalemmaPoint> points;
-    for (int minutes = firstTableHour * minutesPerHour; minutes <= lastTableHour * minutesPerHour;
+    for (int minutes = tableHours.first * minutesPerHour; minutes <= tableHours.last * minutesPerHour;
          minutes += stepMinutes) {
         const float clockTime = static_cast<float>(minutes) / static_cast<float>(minutesPerHour);
         for (const CalendarDate& date : days) points.push_back({clockTime, date, sampleOn(s, date, clockTime)});

@@ -118,6 +118,21 @@ struct Label {
 // order (UTF-8), and a scale bar below them so a print can be checked. It
 // lies in a corner of the area, or, where every corner would hide part of
 // the dial, in a strip of its own below the area.
+// The equation of time's table and graph inside the title block, below its
+// lines: lines of text, written as the block's own from the block's line
+// firstLine on (empty where the table and the graph go), and, laid out
+// once the block is placed, cells of text centred on their points, the
+// graph's curve and its axes, all in wall cm. SVG group and DXF layer
+// equation-of-time.
+struct EquationOfTimeTable {
+    std::size_t firstLine = 0;
+    std::vector<std::string> lines;
+    double textHeightCm = 0;
+    std::vector<Label> cells;
+    std::vector<WallPoint> curve;
+    std::vector<std::vector<WallPoint>> axes;
+};
+
 struct TitleBlock {
     WallPoint topLeft;
     double lineHeightCm = 1;
@@ -128,6 +143,7 @@ struct TitleBlock {
     // The strip below the area that holds the block and nothing of the wall:
     // its top is the area's bottom, its left the area's left.
     std::optional<WallArea> strip;
+    std::optional<EquationOfTimeTable> equationOfTime;  // a plain dial's, without --mean-time
 };
 
 // The length of the upright scale bar.

@@ -165,7 +165,22 @@ void titleBlock(DxfOut& o, const TitleBlock& t, const Placement& p) {
     const std::string layer = p.of(titleBlockGroup), bar = p.of(scaleBarGroup);
     const double left = t.topLeft.x * mmPerCm + p.dxMm, top = t.topLeft.y * mmPerCm + p.dyMm;
     for (std::size_t i = 0; i < t.lines.size(); ++i) {
-        text(o, layer, left, top - (static_cast<double>(i) + 0.8) * h, 0.7 * h, t.lines[i], Anchor::Left);
+        text(o, layer, left, top - (static_cast<double>(i) + style::titleBaselineShare) * h, style::titleTextShare * h,
+             t.lines[i], Anchor::Left);
+    }
+    if (t.equationOfTime) {
+        const std::string table = p.of(equationOfTimeGroup);
+        const EquationOfTimeTable& e = *t.equationOfTime;
+        for (std::size_t i = 0; i < e.lines.size(); ++i) {
+            const double line = static_cast<double>(e.firstLine + i) + style::titleBaselineShare;
+            text(o, table, left, top - line * h, style::titleTextShare * h, e.lines[i], Anchor::Left);
+        }
+        for (const Label& cell : t.equationOfTime->cells) {
+            text(o, table, cell.at.x * mmPerCm + p.dxMm, cell.at.y * mmPerCm + p.dyMm, cell.heightCm * mmPerCm, cell.text,
+                 Anchor::Centre);
+        }
+        for (const auto& axis : t.equationOfTime->axes) polyline(o, axis, table, "CONTINUOUS", p);
+        polyline(o, t.equationOfTime->curve, table, "CONTINUOUS", p);
     }
     if (t.scaleBarLengthCm <= 0) return;
     const double x = t.scaleBarStart.x * mmPerCm + p.dxMm, y = t.scaleBarStart.y * mmPerCm + p.dyMm;
@@ -173,7 +188,7 @@ void titleBlock(DxfOut& o, const TitleBlock& t, const Placement& p) {
     polyline(o, {t.scaleBarStart, {t.scaleBarStart.x + t.scaleBarLengthCm, t.scaleBarStart.y}}, bar, "CONTINUOUS", p);
     line(o, bar, x, y - scaleBarEndTickMm, x, y + scaleBarEndTickMm);
     line(o, bar, x + length, y - scaleBarEndTickMm, x + length, y + scaleBarEndTickMm);
-    text(o, layer, x + h / 2, y - 0.8 * h, 0.7 * h, t.scaleBarNote, Anchor::Left);
+    text(o, layer, x + h / 2, y - style::titleBaselineShare * h, style::titleTextShare * h, t.scaleBarNote, Anchor::Left);
 }
 
 void entities(DxfOut& o, const Part& part) {
@@ -210,6 +225,7 @@ std::vector<std::string> layersOf(const std::vector<Part>& parts) {
         if (!d.title.lines.empty()) {
             add(part.place.of(titleBlockGroup));
             if (d.title.scaleBarLengthCm > 0) add(part.place.of(scaleBarGroup));
+            if (d.title.equationOfTime) add(part.place.of(equationOfTimeGroup));
         }
     }
     return layers;

@@ -15,6 +15,7 @@ const char* groupOf(MarkKind kind);
 const char* groupOf(LabelKind kind);
 inline constexpr const char* titleBlockGroup = "title-block";
 inline constexpr const char* scaleBarGroup = "scale-bar";
+inline constexpr const char* equationOfTimeGroup = "equation-of-time";
 
 // "hour-lines" → "HOUR_LINES".
 std::string layerOf(std::string_view group);

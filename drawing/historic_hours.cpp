@@ -74,10 +74,33 @@ void refineTo(const WallSite& wall, HourSystem system, int hour, const Declinati
     }
 }
 
+// A straight part's end that the sun near the wall's plane throws beyond
+// this many gnomon lengths is brought back along the line to there: the
+// line is the same, no wall reaches that far, and clipping the segment in
+// double keeps its digits (an end a billion gnomons out would cost the
+// crossing at the area's edge a micrometre).
+constexpr double farthestEndGnomons = 1000;
+
+WallPoint broughtIn(const WallPoint& end, const WallPoint& other, double reachCm) {
+    if (std::hypot(end.x, end.y) <= reachCm) return end;
+    const double dx = end.x - other.x, dy = end.y - other.y, length = std::hypot(dx, dy);
+    const double kept = reachCm + std::hypot(other.x, other.y);
+    if (!(length > kept)) return end;
+    return {other.x + dx / length * kept, other.y + dy / length * kept};
+}
+
 // A lit run's part: the straight segment between its ends, or the refined
 // polyline through its samples.
 Piece partOf(const WallSite& wall, HourSystem system, int hour, const std::vector<DeclinationSample>& run) {
-    if (straight(system)) return {*run.front().shadow.point, *run.back().shadow.point};
+    if (straight(system)) {
+        const double reach = farthestEndGnomons * static_cast<double>(wall.gnomonCm);
+        const WallPoint a = *run.front().shadow.point, b = *run.back().shadow.point;
+        // The nearer end first, so that each is brought in along the true line.
+        const bool aNearer = std::hypot(a.x, a.y) <= std::hypot(b.x, b.y);
+        const WallPoint nearEnd = aNearer ? a : b;
+        const WallPoint farEnd = broughtIn(aNearer ? b : a, nearEnd, reach);
+        return aNearer ? Piece{nearEnd, farEnd} : Piece{farEnd, nearEnd};
+    }
     Piece part{*run.front().shadow.point};
     for (std::size_t i = 1; i < run.size(); ++i) refineTo(wall, system, hour, run[i - 1], run[i], 0, part);
     return part;

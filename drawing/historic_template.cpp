@@ -62,16 +62,39 @@ bool overlaps(const WallArea& a, const WallArea& b) {
     return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
 }
 
+// The drawn lines with the box round each, so that a label's place skips
+// the lines far from it at once. The lines do not change while the labels
+// are placed.
+struct LineBoxes {
+    std::vector<std::pair<WallArea, const Polyline*>> lines;
+    explicit LineBoxes(const Drawing& d) {
+        for (const Polyline& line : d.lines) {
+            if (line.points.empty()) continue;
+            WallArea box{line.points[0].x, line.points[0].y, line.points[0].x, line.points[0].y};
+            for (const WallPoint& p : line.points) {
+                box.left = std::min(box.left, p.x), box.right = std::max(box.right, p.x);
+                box.bottom = std::min(box.bottom, p.y), box.top = std::max(box.top, p.y);
+            }
+            lines.push_back({box, &line});
+        }
+    }
+};
+
+bool touchesOrOverlaps(const WallArea& a, const WallArea& b) {
+    return a.left <= b.right && b.left <= a.right && a.bottom <= b.top && b.bottom <= a.top;
+}
+
 // What a label there would touch: the lines it crosses, the labels it
 // covers and the marks it hides, counted; outside the area it touches
 // without end.
-double touches(const Drawing& d, const WallArea& box) {
+double touches(const Drawing& d, const LineBoxes& boxes, const WallArea& box) {
     if (box.left < d.area.left || box.right > d.area.right || box.bottom < d.area.bottom || box.top > d.area.top)
         return INFINITY;
     double count = 0;
-    for (const Polyline& line : d.lines) {
-        for (std::size_t i = 1; i < line.points.size(); ++i) {
-            const WallPoint &a = line.points[i - 1], &b = line.points[i];
+    for (const auto& [around, line] : boxes.lines) {
+        if (!touchesOrOverlaps(around, box)) continue;
+        for (std::size_t i = 1; i < line->points.size(); ++i) {
+            const WallPoint &a = line->points[i - 1], &b = line->points[i];
             if (std::max(a.x, b.x) < box.left || std::min(a.x, b.x) > box.right || std::max(a.y, b.y) < box.bottom ||
                 std::min(a.y, b.y) > box.top)
                 continue;
@@ -102,7 +125,12 @@ std::vector<WallPoint> candidatesFor(const Piece& part, const Box& box, double g
     places.push_back({b.x + ux * along, b.y + uy * along});
     places.push_back({a.x - ux * along, a.y - uy * along});
     const double total = lengthOf(part);
-    for (const double share : {0.9, 0.1, 0.75, 0.25, 0.6, 0.4, 0.5}) {
+    // From the ends inward, a twentieth of the part at a time.
+    constexpr int steps = 20;
+    std::vector<double> shares;
+    for (int k = 1; k < steps / 2; ++k) shares.insert(shares.end(), {1.0 - k / double(steps), k / double(steps)});
+    shares.push_back(0.5);
+    for (const double share : shares) {
         // The point at that share of the part's length, and its direction.
         double walked = 0;
         for (std::size_t i = 1; i < part.size(); ++i) {
@@ -125,8 +153,8 @@ std::vector<WallPoint> candidatesFor(const Piece& part, const Box& box, double g
 }
 
 // The label of the line drawn as d.lines[firstPiece, endPiece).
-void labelHistoricLine(Drawing& d, std::size_t firstPiece, std::size_t endPiece, LabelKind kind,
-                       const std::string& name, int hour) {
+void labelHistoricLine(Drawing& d, const LineBoxes& boxes, std::size_t firstPiece, std::size_t endPiece,
+                       LabelKind kind, const std::string& name, int hour) {
     double drawn = 0;
     const Piece* longest = nullptr;
     for (std::size_t i = firstPiece; i < endPiece; ++i) {
@@ -140,10 +168,14 @@ void labelHistoricLine(Drawing& d, std::size_t firstPiece, std::size_t endPiece,
     const Box box{static_cast<double>(text.size()) * characterWidthShare * h / 2, h / 2};
     WallPoint best = longest->back();
     double fewest = INFINITY;
-    for (const WallPoint& place : candidatesFor(*longest, box, clearanceShare * h)) {
-        const double touched = touches(d, box.around(place));
-        if (touched < fewest) fewest = touched, best = place;
-        if (touched == 0) break;
+    // Close beside the line first; where the lines crowd, a little farther.
+    for (const double gap : {clearanceShare * h, (clearanceShare + 1) * h, (clearanceShare + 2) * h}) {
+        for (const WallPoint& place : candidatesFor(*longest, box, gap)) {
+            const double touched = touches(d, boxes, box.around(place));
+            if (touched < fewest) fewest = touched, best = place;
+            if (touched == 0) break;
+        }
+        if (fewest == 0) break;
     }
     if (fewest == INFINITY) best = keptInside(best, d.area, h, text);
     d.labels.push_back({kind, best, text, h, name});
@@ -176,13 +208,14 @@ void addHistoricHours(Drawing& d, const DialState& s, const TemplateOptions& opt
     }
     // Every line is drawn before the first label is placed, so no label
     // lands on a line drawn after it.
+    const LineBoxes boxes(d);
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         const std::size_t end = i + 1 < drawn.size() ? drawn[i + 1].first : d.lines.size();
         const HistoricLine& line = *drawn[i].second;
         LineKind kind{};
         LabelKind labelKind{};
         lineKindOf(line.system, kind, labelKind);
-        labelHistoricLine(d, drawn[i].first, end, labelKind, historicLineName(line.system, line.hour), line.hour);
+        labelHistoricLine(d, boxes, drawn[i].first, end, labelKind, historicLineName(line.system, line.hour), line.hour);
     }
 }
 

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/translation.hpp"
+
 namespace meridiana {
 
 enum class HourSystem { Modern, Italian, Babylonian, Temporary };
@@ -18,15 +20,16 @@ struct HourSystemNames {
     std::string_view csv;     // the CSV's sistema: "italiche"
     std::string_view group;   // the SVG group's id: "italic-hours"
     std::string_view prefix;  // of a line's id, "italic-18", and its label's, "label-italic-18"
-    std::string_view title;   // in the title block: "italiche (dal tramonto)"
+    const char* title;        // in the title block, for tr(): "italiche (ore dal tramonto)"
 };
 
 inline constexpr HourSystemNames hourSystemNames[] = {
-    {HourSystem::Modern, "modern", "", "hour-lines", "hour", "moderne"},
-    {HourSystem::Italian, "italic", "italiche", "italic-hours", "italic", "italiche (ore dal tramonto)"},
-    {HourSystem::Babylonian, "babylonian", "babilonesi", "babylonian-hours", "babylonian", "babilonesi (ore dal sorgere)"},
+    {HourSystem::Modern, "modern", "", "hour-lines", "hour", N_("moderne")},
+    {HourSystem::Italian, "italic", "italiche", "italic-hours", "italic", N_("italiche (ore dal tramonto)")},
+    {HourSystem::Babylonian, "babylonian", "babilonesi", "babylonian-hours", "babylonian",
+     N_("babilonesi (ore dal sorgere)")},
     {HourSystem::Temporary, "temporary", "temporarie", "temporary-hours", "temporary",
-     "temporarie (dodicesimi del dì)"},
+     N_("temporarie (dodicesimi del dì)")},
 };
 
 inline const HourSystemNames& namesOf(HourSystem system) {

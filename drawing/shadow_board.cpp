@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/translation.hpp"
 #include "drawing/page_tiling.hpp"
 #include "format/number_text.hpp"
 
@@ -33,18 +34,19 @@ constexpr double scaleBarLengthCm = 10;
 // The lines of text below the grid. The indented ones start with no-break
 // spaces, which an SVG reader keeps (it collapses plain ones).
 std::vector<std::string> stepLines(const std::string& nail) {
+    const std::string indent = "\u00a0\u00a0\u00a0\u00a0";
     return {
-        "Tavoletta per misurare l'azimut della parete con l'ombra di un chiodo",
-        "Chiodo da usare: " + nail + " mm fuori dalla tavoletta, piantato nella croce",
-        "1. Fissare la tavoletta alla parete con la linea a piombo verticale: un filo a piombo appeso al cerchietto",
-        "\u00a0\u00a0\u00a0\u00a0in alto passa sull'intera linea e sul cerchietto in basso.",
-        "2. Piantare il chiodo nella croce, perpendicolare alla tavoletta, sporgente " + nail + " mm.",
-        "3. Segnare la punta dell'ombra del chiodo, con la data e l'ora di un orologio regolato al secondo.",
-        "4. Leggere sulla griglia DESTRA, i mm della punta a destra del chiodo (negativi a sinistra),",
-        "\u00a0\u00a0\u00a0\u00a0e BASSO, i mm sotto il chiodo.",
-        "5. Ripetere a ore diverse, nell'arco di alcune ore.",
-        "6. Dare le letture a meridiana, con il fuso dell'orologio (--zone=2 con l'ora legale in Italia):",
-        "\u00a0\u00a0\u00a0\u00a0meridiana --latitude=... --longitude=... --zone=... --shadow=DATA,ORA," + nail + ",DESTRA,BASSO ...",
+        tr("Tavoletta per misurare l'azimut della parete con l'ombra di un chiodo"),
+        trf("Chiodo da usare: %s mm fuori dalla tavoletta, piantato nella croce", {nail}),
+        tr("1. Fissare la tavoletta alla parete con la linea a piombo verticale: un filo a piombo appeso al cerchietto"),
+        indent + tr("in alto passa sull'intera linea e sul cerchietto in basso."),
+        trf("2. Piantare il chiodo nella croce, perpendicolare alla tavoletta, sporgente %s mm.", {nail}),
+        tr("3. Segnare la punta dell'ombra del chiodo, con la data e l'ora di un orologio regolato al secondo."),
+        tr("4. Leggere sulla griglia DESTRA, i mm della punta a destra del chiodo (negativi a sinistra),"),
+        indent + tr("e BASSO, i mm sotto il chiodo."),
+        tr("5. Ripetere a ore diverse, nell'arco di alcune ore."),
+        tr("6. Dare le letture a meridiana, con il fuso dell'orologio (--zone=2 con l'ora legale in Italia):"),
+        indent + trf("meridiana --latitude=... --longitude=... --zone=... --shadow=DATA,ORA,%s,DESTRA,BASSO ...", {nail}),
     };
 }
 
@@ -96,8 +98,8 @@ void addFigures(Drawing& d, const BoardGrid& g) {
         addLabel(d, LabelKind::Scale, {g.halfWidthCm + downFiguresOutCm, y}, figure, figureHeightCm);
     }
     const double wordsX = g.halfWidthCm / 2.0;
-    addLabel(d, LabelKind::Scale, {-wordsX, sideWordsCm}, "DESTRA negativa (mm)", wordsHeightCm);
-    addLabel(d, LabelKind::Scale, {wordsX, sideWordsCm}, "DESTRA positiva (mm)", wordsHeightCm);
+    addLabel(d, LabelKind::Scale, {-wordsX, sideWordsCm}, tr("DESTRA negativa (mm)"), wordsHeightCm);
+    addLabel(d, LabelKind::Scale, {wordsX, sideWordsCm}, tr("DESTRA positiva (mm)"), wordsHeightCm);
 }
 
 }  // namespace
@@ -116,7 +118,7 @@ BoardGrid boardGridFor(const PaperLayout& layout) {
 Drawing shadowBoard(float nailMm, const PaperLayout& layout) {
     const BoardGrid g = boardGridFor(layout);
     Drawing d;
-    d.documentName = "Tavoletta per l'ombra del chiodo";
+    d.documentName = tr("Tavoletta per l'ombra del chiodo");
     d.area = boardArea(layout);
     addGrid(d, g);
     const double bottomRing = -g.depthCm - bottomRingBelowGridCm;
@@ -134,7 +136,7 @@ Drawing shadowBoard(float nailMm, const PaperLayout& layout) {
     const double barY = t.topLeft.y - (static_cast<double>(t.lines.size()) + 1.2) * stepsLineCm;
     t.scaleBarStart = {d.area.left, barY};
     t.scaleBarLengthCm = scaleBarLengthCm;
-    t.scaleBarNote = "stampare al 100%, senza adattare alla pagina: le due barre misurano 10 cm";
+    t.scaleBarNote = tr("stampare al 100%, senza adattare alla pagina: le due barre misurano 10 cm");
     return d;
 }
 

@@ -184,6 +184,25 @@ void writeLabels(std::string& out, const Drawing& d, LabelKind kind) {
     out += "</g>\n";
 }
 
+std::string points(const std::vector<WallPoint>& line) {
+    std::string data;
+    for (std::size_t i = 0; i < line.size(); ++i) data += (i == 0 ? "M" : " L") + xOf(line[i]) + "," + yOf(line[i]);
+    return data;
+}
+
+void writeEquationOfTime(std::string& out, const EquationOfTimeTable& t) {
+    // Each cell centred on its point both ways.
+    for (const Label& cell : t.cells) {
+        out += "<text dominant-baseline=\"central\"" +
+               text(cell.at.x * mmPerCm, -cell.at.y * mmPerCm, cell.heightCm * mmPerCm, "middle", cell.text).substr(5);
+    }
+    std::string axes;
+    for (const auto& axis : t.axes) axes += (axes.empty() ? "" : " ") + points(axis);
+    out += "<path fill=\"none\" stroke=\"black\" stroke-width=\"" + mm(style::equationOfTimeAxisMm) + "\" d=\"" + axes + "\"/>\n";
+    out += "<path fill=\"none\" stroke=\"black\" stroke-width=\"" + mm(style::equationOfTimeCurveMm) + "\" d=\"" +
+           points(t.curve) + "\"/>\n";
+}
+
 void writeTitleBlock(std::string& out, const TitleBlock& t) {
     const double h = t.lineHeightCm * mmPerCm;
     const double left = t.topLeft.x * mmPerCm, top = -t.topLeft.y * mmPerCm;
@@ -191,7 +210,19 @@ void writeTitleBlock(std::string& out, const TitleBlock& t) {
     // Each line's baseline sits low in its line.
     const double size = style::titleTextShare * h;
     for (std::size_t i = 0; i < t.lines.size(); ++i) {
+        if (t.lines[i].empty()) continue;  // room kept for the equation of time
         out += text(left, top + (static_cast<double>(i) + style::titleBaselineShare) * h, size, "start", t.lines[i]);
+    }
+    if (t.equationOfTime) {
+        const EquationOfTimeTable& e = *t.equationOfTime;
+        out += "<g id=\"equation-of-time\">\n";
+        for (std::size_t i = 0; i < e.lines.size(); ++i) {
+            if (e.lines[i].empty()) continue;  // where the table and the graph go
+            const double line = static_cast<double>(e.firstLine + i) + style::titleBaselineShare;
+            out += text(left, top + line * h, size, "start", e.lines[i]);
+        }
+        writeEquationOfTime(out, e);
+        out += "</g>\n";
     }
     const double x = t.scaleBarStart.x * mmPerCm, y = -t.scaleBarStart.y * mmPerCm;
     const double length = t.scaleBarLengthCm * mmPerCm;

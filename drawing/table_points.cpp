@@ -3,17 +3,18 @@
 #include "core/fault.hpp"
 #include "drawing/sun_on_wall.hpp"
 #include "geometry/dial_geometry.hpp"
+#include "geometry/table_hours.hpp"
 
 namespace meridiana {
 
 namespace {
-constexpr int firstHour = 6, lastHour = 18;
 constexpr int minutesPerHour = 60;
 }  // namespace
 
 std::vector<TablePoint> tablePoints(DialState s, int stepMinutes) {
     std::vector<TablePoint> points;
-    for (int minutes = firstHour * minutesPerHour; minutes <= lastHour * minutesPerHour; minutes += stepMinutes) {
+    for (int minutes = tableHours.first * minutesPerHour; minutes <= tableHours.last * minutesPerHour;
+         minutes += stepMinutes) {
         const float clockTime = static_cast<float>(minutes) / static_cast<float>(minutesPerHour);
         s.clockTime = clockTime;
         bool hourAngleSet = true;

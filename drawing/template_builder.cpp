@@ -10,6 +10,7 @@
 #include "drawing/calendar_curves.hpp"
 #include "drawing/curves.hpp"
 #include "drawing/dial_angles.hpp"
+#include "drawing/equation_of_time_block.hpp"
 #include "drawing/historic_template.hpp"
 #include "drawing/pieces.hpp"
 #include "drawing/template_labels.hpp"
@@ -142,6 +143,20 @@ void addDateLines(Drawing& d, DialState& s, const TemplateOptions& options) {
     }
 }
 
+// The title block, with the equation of time's table on a plain dial: the
+// dial shows apparent time, and the table takes its reading to the clock's.
+void addTitleBlock(Drawing& d, const DialState& s, const DialAngles& angles, const TemplateOptions& options) {
+    std::vector<std::string> lines = titleLines(s, angles, options);
+    if (options.meanTime) {
+        d.title = placeTitleBlock(std::move(lines), d);
+        return;
+    }
+    const std::size_t first = lines.size();
+    d.title = placeTitleBlock(std::move(lines), d, equationOfTimeLines(options.year));
+    d.title.equationOfTime = layOutEquationOfTime(d.title, first, options.year, tableCorrections(options.year, s.timeZone),
+                                                  yearCorrections(options.year, s.timeZone));
+}
+
 }  // namespace
 
 std::string hourLineName(float clockTime) { return "hour-" + shortestDecimal(clockTime); }
@@ -158,7 +173,7 @@ Drawing buildTemplate(DialState s, const TemplateOptions& options) {
     addDateLines(d, s, options);
     addHistoricHours(d, s, options);
     labelAlignmentLines(d);
-    d.title = placeTitleBlock(titleLines(s, angles, options), d);
+    addTitleBlock(d, s, angles, options);
     return d;
 }
 

@@ -1,21 +1,18 @@
 #include "drawing/template_options.hpp"
 
-#include <bit>
-
+#include "geometry/dial_picture.hpp"
 #include "geometry/numeric.hpp"
 
 namespace meridiana {
 
-namespace {
-// The screen picture's frame and transform, in pixels.
-constexpr double frameLeft = 0, frameRight = 319, frameTop = 0, frameBottom = 199;
-constexpr double originX = 160, originY = 50;
-constexpr float scaleX = 32.0f;
-}  // namespace
-
 WallArea screenFrameArea(float gnomonLength) {
+    // In double from the picture's pixels on.
+    const double frameLeft = dialPicture::frameLeft, frameRight = dialPicture::frameRight;
+    const double frameTop = dialPicture::frameTop, frameBottom = dialPicture::frameBottom;
+    const double originX = dialPicture::footX, originY = dialPicture::footY;
+    const float scaleX = dialPicture::pixelsPerGnomonLength;
     // The vertical scale exactly as the picture stores it.
-    const double scaleY = single(ext(scaleX) * std::bit_cast<float>(0x3F666666u));
+    const double scaleY = single(ext(scaleX) * dialPicture::nineTenths);
     const double g = gnomonLength;
     return {(frameLeft - originX) / scaleX * g, (originY - frameTop) / scaleY * g, (frameRight - originX) / scaleX * g,
             (originY - frameBottom) / scaleY * g};

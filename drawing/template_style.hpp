@@ -150,6 +150,9 @@ inline constexpr double scaleBarCm = 10;
 // bar with a tick every centimetre (PDF).
 inline constexpr double scaleBarEndTickMm = 3;   // each way from the bar
 inline constexpr double scaleBarThicknessMm = 2;
+// The equation of time's graph in the title block: its curve and its axes.
+inline constexpr double equationOfTimeCurveMm = 0.3;
+inline constexpr double equationOfTimeAxisMm = 0.15;
 
 // --- The printed sheets (PDF) ----------------------------------------------
 // The frame of the drawing on each sheet, thin and grey.

@@ -1,5 +1,7 @@
 #include "drawing/title_block.hpp"
 
+#include "core/translation.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -44,10 +46,10 @@ std::vector<std::string> timeShownLines(const TemplateOptions& options) {
 std::string historicHoursLine(const std::vector<HourSystem>& systems) {
     std::string names;
     for (HourSystem system : systems) {
-        if (isHistoric(system)) names += (names.empty() ? "" : ", ") + std::string(namesOf(system).title);
+        if (isHistoric(system)) names += (names.empty() ? "" : ", ") + std::string(tr(namesOf(system).title));
     }
     if (names.empty()) return names;
-    return "Ore " + names + ": tempo vero locale, sorgere e tramonto del centro del sole";
+    return trf("Ore %s: tempo vero locale, sorgere e tramonto del centro del sole", {names});
 }
 
 // How much of the drawing a block there would hide: the length of line
@@ -225,13 +227,20 @@ WallArea stripBelow(const WallArea& area, BlockSize block, double margin) {
 
 WallArea titleBlockBox(const TitleBlock& block) {
     std::size_t longest = 0;
+    std::size_t count = block.lines.size();
     for (const std::string& line : block.lines) longest = std::max(longest, codePoints(line));
-    const BlockSize size = blockSize(block.lines.size(), longest, block.lineHeightCm);
+    if (block.equationOfTime) {
+        count += block.equationOfTime->lines.size();
+        for (const std::string& line : block.equationOfTime->lines) longest = std::max(longest, codePoints(line));
+    }
+    const BlockSize size = blockSize(count, longest, block.lineHeightCm);
     return {block.topLeft.x, block.topLeft.y, block.topLeft.x + size.width, block.topLeft.y - size.height};
 }
 
-TitleBlock placeTitleBlock(std::vector<std::string> lines, const Drawing& drawing) {
+TitleBlock placeTitleBlock(std::vector<std::string> lines, const Drawing& drawing, const std::vector<std::string>& reserved) {
     const WallArea& area = drawing.area;
+    const std::size_t textLines = lines.size();
+    lines.insert(lines.end(), reserved.begin(), reserved.end());
     std::size_t longest = 0;
     for (const std::string& line : lines) longest = std::max(longest, codePoints(line));
     // On a small plate no corner may be free at the usual size: the text
@@ -254,6 +263,7 @@ TitleBlock placeTitleBlock(std::vector<std::string> lines, const Drawing& drawin
     block.lineHeightCm = lineHeight;
     block.topLeft = placed.topLeft;
     const double height = blockSize(lines.size(), longest, lineHeight).height;
+    lines.resize(textLines);
     block.lines = std::move(lines);
     block.scaleBarStart = {block.topLeft.x, block.topLeft.y - height + lineHeight};
     block.scaleBarLengthCm = scaleBarCm;

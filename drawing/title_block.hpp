@@ -20,7 +20,11 @@ std::vector<std::string> titleLines(const DialState& s, const DialAngles& angles
 // the area's size. Where every corner hides some even at the smallest text,
 // the block goes to a strip below the area (its strip). The scale bar and
 // its note take the block's last two lines.
-TitleBlock placeTitleBlock(std::vector<std::string> lines, const Drawing& drawing);
+// reserved: lines of room below the text lines, above the bar, sized as
+// these texts, for what the block holds besides its lines (the equation of
+// time's table); they are not the block's lines.
+TitleBlock placeTitleBlock(std::vector<std::string> lines, const Drawing& drawing,
+                           const std::vector<std::string>& reserved = {});
 
 // The wall the block takes: its lines at their estimated width, or the bar
 // if longer, and below them the bar and its note.

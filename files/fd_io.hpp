@@ -17,7 +17,4 @@ struct OutputFailure : std::runtime_error {
     int error;
 };
 
-// The exit status of a run whose screens could not be written (EX_IOERR).
-inline constexpr int outputFailureExitStatus = 74;
-
 }  // namespace meridiana

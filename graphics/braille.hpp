@@ -30,6 +30,9 @@ BrailleScreen brailleCells(const PixelGrid& picture);
 // covers, the second blank: two cells of dots are too few to read it by.
 // With dotPixels 1, 160x50 cells, a dot for each pixel: exact, the report's
 // glyphs included.
+// rows, when given, is the braille rows the picture's height is shared out
+// among (24 for a terminal of 24 rows: each dot then stands for 2 pixels
+// across and 2 or 3 down); 0 keeps 25 (or 50).
 struct BrailleView {
     int columns = 0;
     int rows = 0;
@@ -37,7 +40,7 @@ struct BrailleView {
 };
 inline constexpr int fineBrailleColumns = 2 * brailleColumns;
 inline constexpr int fineBrailleRows = 2 * brailleRows;
-BrailleView terminalBraille(const PixelGrid& picture, int dotPixels);
+BrailleView terminalBraille(const PixelGrid& picture, int dotPixels, int rows = 0);
 // The picture as 25 rows of 80 braille characters (no colour), each ended by "\n".
 std::string pictureSnapshot(const PixelGrid& picture);
 

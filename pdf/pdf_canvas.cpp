@@ -117,11 +117,31 @@ void PdfCanvas::mark(const Mark& m, const SheetView& view, double lineScale) {
 
 // The block's text lines, a free line, the bar, and its note on the line
 // below the bar (the note names the bar's length itself).
+void PdfCanvas::equationOfTime(const EquationOfTimeTable& t, const SheetView& view) {
+    for (const Label& cell : t.cells) centredText(view.toPaper(cell.at), cell.heightCm * view.scale, cell.text);
+    const auto path = [&](const std::vector<WallPoint>& points, double widthMm) {
+        moveTo(view.toPaper(points.front()));
+        for (std::size_t i = 1; i < points.size(); ++i) lineTo(view.toPaper(points[i]));
+        cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+        stroke(widthMm);
+    };
+    for (const auto& axis : t.axes) path(axis, style::equationOfTimeAxisMm);
+    path(t.curve, style::equationOfTimeCurveMm);
+}
+
 void PdfCanvas::titleBlock(const TitleBlock& t, const SheetView& view) {
     const double fontCm = style::titleTextShare * t.lineHeightCm * view.scale;
     for (std::size_t i = 0; i < t.lines.size(); ++i) {
         const WallPoint baseline{t.topLeft.x, t.topLeft.y - (static_cast<double>(i) + style::titleBaselineShare) * t.lineHeightCm};
         text(view.toPaper(baseline), fontCm, t.lines[i], TextAlign::Left);
+    }
+    if (t.equationOfTime) {
+        const EquationOfTimeTable& e = *t.equationOfTime;
+        for (std::size_t i = 0; i < e.lines.size(); ++i) {
+            const double line = static_cast<double>(e.firstLine + i) + style::titleBaselineShare;
+            text(view.toPaper({t.topLeft.x, t.topLeft.y - line * t.lineHeightCm}), fontCm, e.lines[i], TextAlign::Left);
+        }
+        equationOfTime(e, view);
     }
     if (t.scaleBarLengthCm <= 0) return;
     const double thickness = style::scaleBarThicknessMm / 10;

@@ -53,6 +53,7 @@ public:
 
 private:
     void polyline(const Polyline& line, const LineRun& run, const SheetView& view, double lineScale);
+    void equationOfTime(const EquationOfTimeTable& t, const SheetView& view);
     void mark(const Mark& m, const SheetView& view, double lineScale);
     void moveTo(PaperPoint p);
     void lineTo(PaperPoint p);

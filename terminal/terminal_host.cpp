@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "codec/escape_sequences.hpp"
+#include "core/exit_status.hpp"
 #include "core/fault.hpp"
 #include "files/fd_io.hpp"
 #include "graphics/braille.hpp"
@@ -134,8 +135,10 @@ void TerminalHost::render() {
             setResumeSequence(modesOn_ + picture_.resendSequence());
         } else {
             // A dot for each pixel once the window has the cells for it.
+            // A dot for each pixel once the window has the cells for it; in
+            // the 24 rows of a terminal without a 25th, dots 2 or 3 pixels tall.
             const bool fine = COLS >= fineBrailleColumns && LINES >= fineBrailleRows;
-            screen_.drawPicture(terminalBraille(*lastPicture_, fine ? 1 : 2));
+            screen_.drawPicture(fine ? terminalBraille(*lastPicture_, 1) : terminalBraille(*lastPicture_, 2, screen_.areaRows()));
             screen_.update(CursorShape::Hidden, 0, 0);
         }
         return;
@@ -169,8 +172,10 @@ Key TerminalHost::waitKey() {
             throw RunStop{terminalLostExitStatus};
         case KeyboardEvent::Type::Press:
             // The run waits while the notice is up: a key there was not
-            // meant for a screen the user cannot see.
+            // meant for a screen the user cannot see. Ctrl+C, which the
+            // notice names, ends the run.
             if (!screen_.fits()) {
+                if (event.key == keys::ctrl('C')) throw RunStop{breakExitStatus};
                 ::beep();
                 break;
             }

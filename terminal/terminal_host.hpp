@@ -16,9 +16,6 @@
 
 namespace meridiana {
 
-// The exit status of a run whose terminal went away.
-inline constexpr int terminalLostExitStatus = 129;
-
 class TerminalHost final : public Host {
 public:
     // Takes the terminal on standard input and output, with the restoring

@@ -16,7 +16,8 @@ namespace {
 // all of it, needs no colour change and an update sends only its characters.
 constexpr short textPair = 0;
 constexpr short firstPicturePair = 1;  // colours 1..3 of the picture
-constexpr const char* notice = "Finestra troppo piccola: servono 80 x 25 caratteri";
+// While it is up the run waits; Ctrl+C ends it (status 130).
+constexpr const char* notice = "Finestra troppo piccola: servono 80 x 24 caratteri. Ctrl+C per uscire";
 
 }  // namespace
 
@@ -42,7 +43,8 @@ TerminalScreen::~TerminalScreen() {
 }
 
 void TerminalScreen::makeArea() {
-    area_ = newwin(TextScreen::rows, TextScreen::columns, 0, 0);
+    areaRows_ = areaRows();
+    area_ = newwin(areaRows_, TextScreen::columns, 0, 0);
     cchar_t blank;
     const wchar_t space[] = {L' ', 0};
     setcchar(&blank, space, A_NORMAL, colours_ ? textPair : 0, nullptr);
@@ -70,6 +72,7 @@ void TerminalScreen::redrawAll() {
 }
 
 void TerminalScreen::put(int row, int column, Shown cell) {
+    if (row >= areaRows_) return;  // the key-label line, on a terminal of 24 rows
     Shown& before = shown_[row * TextScreen::columns + column];
     if (before == cell) return;  // only what changed goes to ncurses
     before = cell;
@@ -102,7 +105,7 @@ short TerminalScreen::pictureColourPair(std::uint8_t colour) const {
 
 void TerminalScreen::drawPicture(const BrailleView& view) {
     if (!area_) return;
-    const bool inArea = view.columns == TextScreen::columns && view.rows == TextScreen::rows;
+    const bool inArea = view.columns == TextScreen::columns && view.rows == areaRows_;
     if (inArea) {
         leaveLargePicture();
     } else {

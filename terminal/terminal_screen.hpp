@@ -1,7 +1,9 @@
 #pragma once
 // The 80x25 area at the top left of the terminal, drawn through ncurses: the
 // text screen in code page 437 shown as Unicode, the picture in braille, the
-// notice of a terminal too small, and the cursor's shape.
+// notice of a terminal too small, and the cursor's shape. A terminal of 24
+// rows gets the area without its 25th row, the key-label line: the text
+// window whole, the picture in the 24 rows.
 #include <curses.h>
 
 #include <array>
@@ -21,7 +23,9 @@ public:
     void setUp(bool noColor, bool linuxConsole);
     ~TerminalScreen();
 
-    bool fits() const { return LINES >= TextScreen::rows && COLS >= TextScreen::columns; }
+    bool fits() const { return LINES >= TextScreen::windowRows && COLS >= TextScreen::columns; }
+    // The rows of the area the terminal shows: 25, or 24 without the key-label line.
+    int areaRows() const { return LINES >= TextScreen::rows ? TextScreen::rows : TextScreen::windowRows; }
     // The terminal changed size: the area is made again and drawn in full.
     void resized();
     // Everything is sent again at the next update (after a picture of pixels).
@@ -57,6 +61,7 @@ private:
     short pictureColourPair(std::uint8_t colour) const;
 
     WINDOW* area_ = nullptr;
+    int areaRows_ = TextScreen::rows;  // the rows area_ has
     WINDOW* large_ = nullptr;  // a braille picture larger than the area, while it is up
     std::array<Shown, TextScreen::rows * TextScreen::columns> shown_{};
     bool colours_ = false;

@@ -37,8 +37,11 @@ def svg_polylines(path):
     # group of its own inside its layer's).
     for bar in root.iterfind(f".//{SVG}g[@id='scale-bar']/{SVG}line[1]"):
         layers["SCALE_BAR"] = [[(float(bar.get("x1")), -float(bar.get("y1"))), (float(bar.get("x2")), -float(bar.get("y2")))]]
-    for group in root.findall(SVG + "g"):
+    # The equation of time's table and graph, inside the title block.
+    for group in [*root.findall(SVG + "g"), *root.iterfind(f".//{SVG}g[@id='equation-of-time']")]:
         gid = group.get("id")
+        if gid == "title-block":
+            continue
         layer = gid.upper().replace("-", "_")
         for element in group.iter(SVG + "path"):
             for subpath in re.findall(r"M[^M]*", element.get("d")):

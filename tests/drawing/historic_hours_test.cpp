@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -188,10 +189,17 @@ TEST(HistoricHours, TheLitPartsEndWhereTheLightEnds) {
             for (const Piece& part : line.litParts) {
                 for (const WallPoint* end : {&part.front(), &part.back()}) {
                     // The end's declination: the sample with that point.
-                    long double declination = 0;
+                    std::optional<long double> found;
                     for (const DeclinationSample& s : line.samples)
                         if (s.shadow.point && s.shadow.point->x == end->x && s.shadow.point->y == end->y)
-                            declination = s.declinationRad;
+                            found = s.declinationRad;
+                    // A straight line's end thrown past 1000 gnomon lengths is
+                    // brought back along it to there.
+                    if (!found) {
+                        EXPECT_GT(std::hypot(end->x, end->y), 999 * site.gnomonCm);
+                        continue;
+                    }
+                    const long double declination = *found;
                     const double delta = static_cast<double>(declination);
                     if (std::fabs(std::fabs(delta) - rad(23.44)) < 1e-15) continue;  // the span's end
                     // Lit there by the textbook; a polar day or night is not.

@@ -295,7 +295,9 @@ TEST(TemplateModel, TheTitleBlockLeavesTheLinesAndLabelsClear) {
         Entry entry;
         bool belowTheArea;
     };
-    const Case cases[] = {{{45.0f, 12.5f, 90.0f, 10.0f, 1.0f}, false}, {{45.0f, 12.5f, 90.0f, 4.0f, 1.0f}, false},
+    // (A plain dial's block holds the equation of time's table: on the 4 cm
+    // South plate no corner is free of lines for it, and it goes below.)
+    const Case cases[] = {{{45.0f, 12.5f, 90.0f, 10.0f, 1.0f}, false}, {{45.0f, 12.5f, 90.0f, 4.0f, 1.0f}, true},
                           {{45.0f, 12.5f, 45.0f, 5.0f, 1.0f}, false},  {{45.0f, 12.5f, 135.0f, 6.0f, 1.0f}, false},
                           {{-34.0f, 151.0f, 270.0f, 8.0f, 10.0f}, false}, {{45.0f, 12.5f, 60.0f, 1.8f, 1.0f}, true}};
     for (const auto& [e, belowTheArea] : cases) {

@@ -99,5 +99,52 @@ TEST(Braille, AReportOverThePictureReadsAsTextAtTwoPixelsADot) {
     EXPECT_EQ(fine.cells[0].glyph, static_cast<char32_t>(0x2800 + bits));
 }
 
+// In 24 rows the picture's 200 rows are shared out among 96 rows of dots,
+// 200/96 pixels each: pixel row y lights the dot row that holds its middle,
+// floor((y + 0.5) * 96 / 200).
+TEST(Braille, TwentyFourRowsHoldTheWholePicture) {
+    const struct {
+        int y;
+        int cellRow;
+        char32_t glyph;  // of the cell in column 0, for a pixel at x = 0
+    } cases[] = {
+        {0, 0, U'\u2801'},     // 0.24: dot row 0, dot 1
+        {1, 0, U'\u2801'},     // 0.72: dot row 0
+        {2, 0, U'\u2802'},     // 1.2: dot row 1, dot 2
+        {4, 0, U'\u2804'},     // 2.16: dot row 2, dot 3
+        {97, 11, U'\u2804'},   // 46.8: cell row 11, its dot row 2, dot 3
+        {98, 11, U'\u2840'},   // 47.28: cell row 11, its dot row 3, dot 7
+        {100, 12, U'\u2801'},  // 48.24: cell row 12, its dot row 0
+        {199, 23, U'\u2840'},  // 95.76: the last dot row, dot 7
+    };
+    for (const auto& c : cases) {
+        PixelGrid picture{};
+        set(picture, 0, c.y, 1);
+        const BrailleView view = terminalBraille(picture, 2, 24);
+        ASSERT_EQ(view.rows, 24);
+        ASSERT_EQ(view.columns, 80);
+        for (int row = 0; row < 24; ++row) {
+            EXPECT_EQ(view.cells[static_cast<std::size_t>(row) * 80].glyph, row == c.cellRow ? c.glyph : U'\u2800')
+                << "pixel row " << c.y << ", cell row " << row;
+        }
+    }
+}
+
+TEST(Braille, AReportInTwentyFourRowsStandsWhereItsDotsWouldBe) {
+    Raster raster;
+    raster.setGraphicsMode();
+    // Text rows 1, 13 and 25 of the picture (pixel rows 0, 96 and 192):
+    // their middles (4, 100, 196) lie in cell rows 0, 12 and 23.
+    for (int line = 0; line < 24; ++line) {
+        if (line == 12) raster.writeChar('M');
+        raster.lineBreak();
+    }
+    raster.writeChar('Z');
+    const BrailleView view = terminalBraille(raster.pixels(), 2, 24);
+    EXPECT_EQ(view.cells[12 * 80].glyph, U'M');
+    EXPECT_EQ(view.cells[23 * 80].glyph, U'Z');
+    EXPECT_EQ(view.cells[0].glyph, U'\u2800');
+}
+
 }  // namespace
 }  // namespace meridiana

@@ -14,13 +14,14 @@ mandoc -T lint "$page" > "$work/mandoc" 2>&1 || true
 
 # Bold and underline as overstrikes, taken out again.
 MANWIDTH=80 man -l "$page" 2>"$work/man.err" | sed 's/.\x08//g' > "$work/page" || fail "man -l: $(cat "$work/man.err")"
-for section in NAME SYNOPSIS DESCRIPTION KEYS PICTURES "EXIT STATUS" ENVIRONMENT EXAMPLES; do
+for section in NAME SYNOPSIS DESCRIPTION KEYS "TERMINAL SIZE" PICTURES "EXIT STATUS" ENVIRONMENT EXAMPLES; do
   grep -qx "$section" "$work/page" || fail "no $section section in the rendered page"
 done
 grep -q "meridiana $version" "$work/page" || fail "the page does not name version $version"
 
 # Every option --help names is in the page.
-"$binary" --help < /dev/null > "$work/help" 2>&1 || true
+# The Italian help, whose ranges read "da A a B".
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 "$binary" --help < /dev/null > "$work/help" 2>&1 || true
 grep -o -- '--[a-z][a-z-]*' "$work/help" | sort -u > "$work/options"
 [ -s "$work/options" ] || fail "--help names no option"
 sed 's/\\-/-/g' "$page" > "$work/source"

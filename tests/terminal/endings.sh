@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every way a run ends leaves the terminal as it found it: SIGTERM, SIGHUP
 # and SIGQUIT during an entry (in insert mode, with the block cursor up) and
-# under the dial, the break stop and a normal end. Afterwards, in the same
+# under the dial, the break stop, a normal end and Ctrl+C under the notice of
+# a terminal too small. Afterwards, in the same
 # pane, the terminal modes are those of the start (stty -a), the cursor is
 # visible, the cursor keys, keypad and alternate screen are back to normal,
 # and the cursor's shape was last set to the terminal's own. A waiting run
@@ -92,6 +93,17 @@ wait_for '* fine *'
 keys x
 expect_status 0
 expect_restored 'a normal end'
+
+# Under the notice of a terminal too small keys are dropped, but Ctrl+C,
+# which the notice names, ends the run at once.
+# The pane has 23 rows from the start, for the two stty -a to agree.
+pane_rows=23 launch "stty -a > '$work/before'; TERM=xterm-256color '$binary'; echo \$? > '$work/status'; stty -a > '$work/after'"
+record_output
+wait_for 'Ctrl+C per uscire'
+keys q x Enter 4 5
+keys C-c
+expect_status 130
+expect_restored 'Ctrl+C under the notice'
 
 # A stop from outside (Ctrl+Z is a key), in a shell with job control: while
 # stopped the terminal is the shell's, back in the foreground the entry is

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The terminal changes size at every kind of wait: during an entry, at the
 # plot question, under the braille dial, on the results and table screens and
-# in the closing pause of an error stop. Too small (down to 1x1), it shows the
-# notice; large again (up to far beyond 80x25), it shows the screen as it was,
-# the dial whole, and the run goes on where it stood. Then the break key ends
-# an entry through the break stop and its closing pause.
+# in the closing pause of an error stop. Too small (down to 1x1, and 80x23), it
+# shows the notice; 80x24 and larger again (up to far beyond 80x25), it shows
+# the screen as it was, the dial whole, and the run goes on where it stood.
+# Then the break key ends an entry through the break stop and its closing
+# pause.
 source "$(dirname "$0")/lib/tmux.sh" "$1"
 
-notice='Finestra troppo piccola: servono 80 x 25 caratteri'
+notice='Finestra troppo piccola: servono 80 x 24 caratteri. Ctrl+C per uscire'
 
 # The entry screen up to the latitude prompt, with the entry typed so far.
 expected_entry_screen() {
@@ -44,12 +45,20 @@ wait_for 'LATITUDINE (x) ='
 keys 4 5
 wait_for 'LATITUDINE (x) =  45'
 
-resize 60 20
+resize 80 20
 wait_for "$notice"
 check_screen <(echo "$notice") 'the notice'
-# Too narrow alone is too small as well.
+# Too narrow alone is too small as well, and so are 23 rows.
 resize 79 30
 wait_for 'Finestra troppo piccola'
+resize 100 30
+wait_for 'LATITUDINE (x) =  45'
+resize 80 23
+wait_for 'Finestra troppo piccola'
+# 24 rows are enough: the screen without its 25th row, the key-label line.
+resize 80 24
+wait_for 'LATITUDINE (x) =  45'
+check_screen <(expected_entry_screen 45) 'the screen in 80x24'
 
 resize 100 30
 wait_for 'LATITUDINE (x) =  45'

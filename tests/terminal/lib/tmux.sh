@@ -20,13 +20,14 @@ keys() { tmx send-keys -t run "$@"; }
 row() { screen | sed -n "$1p"; }
 resize() { tmx resize-window -t run -x "$1" -y "$2"; }
 
-# Runs the shell command in a fresh server's pane, kept open afterwards.
+# Runs the shell command in a fresh server's pane, kept open afterwards;
+# the pane is 80 columns by $pane_rows rows (25 unless set).
 launch() {
   stop
   servers=$((servers + 1))
   socket="meridiana-$script_name-$$-$servers"
   rm -f "$work/status"
-  tmx -f /dev/null new-session -d -s run -x 80 -y 25 "$1; sleep 600"
+  tmx -f /dev/null new-session -d -s run -x 80 -y "${pane_rows:-25}" "$1; sleep 600"
 }
 
 # Starts the program with the environment given (e.g. TERM=xterm); its exit
