@@ -32,21 +32,68 @@ WallArea common(const WallArea& a, const WallArea& b) {
 
 double surface(const WallArea& a) { return std::max(0.0, a.width()) * std::max(0.0, a.height()); }
 
+// The equation of time's table and graph set at line height h1 instead of
+// the block's, below the lines up to firstLine, its heading and last line
+// wrapped to characters: every point moved and scaled about the table's top
+// left corner.
+EquationOfTimeTable rescaled(const TitleBlock& from, WallPoint topLeft, double h1, std::size_t firstLine,
+                             std::size_t characters) {
+    const EquationOfTimeTable& e = *from.equationOfTime;
+    const double h0 = from.lineHeightCm, k = h1 / h0;
+    EquationOfTimeTable out = e;
+    out.firstLine = firstLine;
+    out.lines = wrappedLines({e.lines.front()}, characters);
+    const std::size_t heading = out.lines.size();
+    for (std::size_t i = 1; i + 1 < e.lines.size(); ++i) out.lines.push_back(e.lines[i]);
+    for (std::string& line : wrappedLines({e.lines.back()}, characters)) out.lines.push_back(std::move(line));
+    const double oldTop = from.topLeft.y - static_cast<double>(e.firstLine + 1) * h0;
+    const double newTop = topLeft.y - static_cast<double>(firstLine + heading) * h1;
+    const auto move = [&](WallPoint p) {
+        return WallPoint{topLeft.x + (p.x - from.topLeft.x) * k, newTop + (p.y - oldTop) * k};
+    };
+    out.textHeightCm = e.textHeightCm * k;
+    for (Label& cell : out.cells) {
+        cell.at = move(cell.at);
+        cell.heightCm *= k;
+    }
+    for (WallPoint& p : out.curve) p = move(p);
+    for (auto& axis : out.axes) {
+        for (WallPoint& p : axis) p = move(p);
+    }
+    return out;
+}
+
+// How far right of the block's left edge its table and graph reach, in line
+// heights of the block.
+double tableWidthInLines(const TitleBlock& block) {
+    if (!block.equationOfTime) return 0;
+    double right = block.topLeft.x;
+    for (const Label& cell : block.equationOfTime->cells) right = std::max(right, cell.at.x + cell.heightCm);
+    for (const WallPoint& p : block.equationOfTime->curve) right = std::max(right, p.x);
+    return (right - block.topLeft.x) / block.lineHeightCm;
+}
+
 // The block's lines set in room at the largest line height that fits, from
 // the block's own down to the smallest text; none if even that does not.
 std::optional<TitleBlock> fitted(const TitleBlock& block, const WallArea& room) {
     if (room.width() < block.scaleBarLengthCm) return std::nullopt;
+    const double tableLines = tableWidthInLines(block);
     for (double h = block.lineHeightCm; style::titleTextShare * h >= smallestPrintedTextCm - 1e-12; h *= shrinkStep) {
         const double characterCm = runningTextCharacterShare * h;
         const auto characters = static_cast<std::size_t>(std::floor(room.width() / characterCm));
         if (static_cast<double>(codePoints(block.scaleBarNote)) * characterCm > room.width()) continue;
-        std::vector<std::string> lines = wrappedLines(block.lines, characters);
-        const double height = static_cast<double>(lines.size() + style::titleScaleBarLines) * h;
-        if (height > room.height()) continue;
+        if (tableLines * h > room.width()) continue;
         TitleBlock out = block;
         out.topLeft = {room.left, room.top};
         out.lineHeightCm = h;
-        out.lines = std::move(lines);
+        out.lines = wrappedLines(block.lines, characters);
+        std::size_t count = out.lines.size();
+        if (block.equationOfTime) {
+            out.equationOfTime = rescaled(block, out.topLeft, h, out.lines.size(), characters);
+            count += out.equationOfTime->lines.size();
+        }
+        const double height = static_cast<double>(count + style::titleScaleBarLines) * h;
+        if (height > room.height()) continue;
         out.scaleBarStart = {room.left, room.top - height + h};
         return out;
     }
