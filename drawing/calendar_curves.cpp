@@ -3,6 +3,7 @@
 #include <array>
 
 #include "geometry/solar_model.hpp"
+#include "geometry/solstices.hpp"
 
 namespace meridiana {
 
@@ -29,15 +30,21 @@ constexpr long double noonHours = 12;
 }  // namespace
 
 long double noonDeclinationDeg(CalendarDate date, float timeZone) {
-    return solarPosition(julianDay(date, noonHours, timeZone)).declinationDeg;
+    return solarPosition(dynamicalJulianDay(date, noonHours, timeZone)).declinationDeg;
 }
 
 std::vector<DayCurve> signCurves(int year) {
     // The obliquity changes by 0.00013° a year: its value at midyear serves.
-    const long double obliquity = solarPosition(julianDay({year, 7, 1}, 0, 0)).obliquityDeg;
+    const long double obliquity = solarPosition(dynamicalJulianDay({year, 7, 1}, 0, 0)).obliquityDeg;
+    // Cancer and Capricorn are the solstices, where the hour lines end.
+    const SolsticeDeclinations solstices = solsticeDeclinations(year);
     std::vector<DayCurve> curves;
-    for (const SignCurve& sign : signTable)
-        curves.push_back({sign.name, sign.label, eclipticDeclinationDeg(sign.longitudeDeg, obliquity)});
+    for (const SignCurve& sign : signTable) {
+        const long double declination = sign.longitudeDeg == 90    ? solstices.juneDeg
+                                        : sign.longitudeDeg == 270 ? solstices.decemberDeg
+                                                                   : eclipticDeclinationDeg(sign.longitudeDeg, obliquity);
+        curves.push_back({sign.name, sign.label, declination});
+    }
     return curves;
 }
 

@@ -20,7 +20,7 @@ struct DayCurve {
 // The seven curves of the signs: apparent longitude 0°, 30°, … 330°, where
 // two signs with the same declination share one curve (Ariete and Bilancia
 // at 0°, Cancro and Capricorno alone at the solstices), with the year's
-// obliquity.
+// obliquity; Cancro and Capricorno at the year's solstice declinations.
 std::vector<DayCurve> signCurves(int year);
 
 // The curve of the first day of each month, at the declination the sun has

@@ -6,6 +6,7 @@
 #include "core/fault.hpp"
 #include "geometry/dial_geometry.hpp"
 #include "geometry/numeric.hpp"
+#include "geometry/sun_on_wall_vector.hpp"
 
 namespace meridiana {
 
@@ -19,26 +20,26 @@ float declinationFromDegrees(const DialState& s, float degrees) { return single(
 
 namespace {
 
-// At the meridian ShadowPoint takes the sun due South, as the table prints
-// it; with the declination above the latitude it passes North of the zenith
-// and stands due North, half a turn round: the same X, the other side of
-// the foot's horizontal, and in front of the wall where the table has it
-// behind. Only an hour angle of exactly 0 meets this: a minute of clock
-// time on a meridian a whole number of quarter degrees from the zone's.
-void turnToTheNorthAtTheMeridian(DialState& s) {
-    if (s.hourAngleDeg != 0.0f || !(s.declinationRad > s.latitudeRad)) return;
-    s.sunAzimuth = 0.0f;
-    s.wallRelativeAzimuth = single((ext(s.sunAzimuth) - s.wallAzimuthRad) - ext(s.piValue) / 2.0f);
-    s.shadowY = -s.shadowY;
+// An hour angle of 360° is the meridian again, a day later.
+bool nearTheMeridian(const DialState& s) {
+    return std::fabs(std::remainder(static_cast<double>(s.hourAngleDeg), 360.0)) < vectorFormBandDeg;
+}
+
+ShadowSample fromVectorForm(const DialState& s, const SunOnWall& sun) {
+    const WallPoint point{single(Extended::fromLong(sun.x * s.gnomonLength)),
+                          single(Extended::fromLong(sun.y * s.gnomonLength))};
+    return {point, sun.lit()};
 }
 
 }  // namespace
 
 ShadowSample shadowHere(DialState& s) {
     if (sunInWallPlane(s)) return {};
+    const SunOnWall sun = sunOnWallVector(s, radiansOf(s.hourAngleDeg), s.declinationRad);
+    if (inWallPlane(sun)) return {};
     try {
+        if (nearTheMeridian(s)) return fromVectorForm(s, sun);
         ShadowPoint(s);
-        turnToTheNorthAtTheMeridian(s);
         const WallPoint point{single(ext(s.shadowX) * s.gnomonLength), single(ext(s.shadowY) * s.gnomonLength)};
         return {point, sunReachesWall(s)};
     } catch (const Fault&) {

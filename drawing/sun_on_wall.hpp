@@ -1,21 +1,28 @@
 #pragma once
-// One shadow point of the template, found exactly as the hour-line table
-// finds it, and whether the sun reaches the wall there.
+// One shadow point of the template and the CSVs, and whether the sun reaches
+// the wall there.
 //
 // The shadow point is in wall centimetres (origin at the gnomon's foot, X to
-// the right facing the wall, Y up): single(shadowX x gnomonLength), the very
-// single the table prints. A point that does not exist (the sun in the wall's
-// plane, sunInWallPlane, where the table prints infinity) or whose geometry
-// faults is absent. One case differs from the table: at an hour angle of
-// exactly 0 with the declination above the latitude the sun stands due
-// North, where the table takes it due South; the point is then the table's
-// with Y of the other sign.
+// the right facing the wall, Y up). Beyond vectorFormBandDeg of hour angle
+// from the meridian it is single(shadowX x gnomonLength), the very single the
+// table prints, and its light is the table's sun. Within the band ShadowPoint
+// reaches the azimuth through a cosine near ±1, which loses its digits and
+// may round past 1 and fault: there the point and its light come from the
+// vector form (geometry/sun_on_wall_vector.hpp), rounded to single once. The
+// sun in the wall's plane (within wallPlaneMargin, on any wall) gives no
+// point; neither does a point whose arithmetic faults.
 #include <optional>
 
 #include "drawing/drawing.hpp"
 #include "geometry/dial_state.hpp"
 
 namespace meridiana {
+
+// Measured over latitudes -70 to 70, every wall and declination: within 2
+// gnomon lengths of the foot ShadowPoint's singles stray from the vector
+// form by more than 1e-4 gnomon lengths (0.01 mm per 10 cm) only within
+// 0.13° of the meridian, and by 2.6e-5 at 0.5° (bench/tools/shadow_band.cpp).
+inline constexpr float vectorFormBandDeg = 0.5f;
 
 struct ShadowSample {
     std::optional<WallPoint> point;  // absent: no shadow point

@@ -75,6 +75,7 @@ void rankPieces(Drawing& d, std::size_t firstPiece, HourRank rank) {
 void addHourLines(Drawing& d, DialState& s, const TemplateOptions& options) {
     if (!draws(options.hourSystems, HourSystem::Modern)) return;
     const SolsticeDays solstices = options.meanTime ? solsticeDays(options.year, s.timeZone) : SolsticeDays{};
+    const SolsticeRange range = solsticeRange(options.year);
     for (int minutes = 0; minutes < hoursInDay * minutesPerHour; minutes += options.stepMinutes) {
         // Whole, half and quarter hours are exact singles.
         const float clockTime = static_cast<float>(minutes) / static_cast<float>(minutesPerHour);
@@ -83,7 +84,7 @@ void addHourLines(Drawing& d, DialState& s, const TemplateOptions& options) {
         if (options.meanTime) {
             addAnalemma(d, s, options.year, solstices, clockTime);
         } else {
-            const std::vector<ShadowSample> samples = hourLineSamples(s, clockTime);
+            const std::vector<ShadowSample> samples = hourLineSamples(s, clockTime, range);
             if (!withinTheDay(s)) continue;
             addCurve(d, whole ? LineKind::HourLine : LineKind::MinorHourLine, hourLineName(clockTime), samples);
         }
@@ -99,7 +100,7 @@ struct DateLine {
 };
 
 struct SolsticeLine {
-    float seasonIndex;  // the table's -1, 0, 1
+    int seasonIndex;  // the table's -1, 0, 1
     const char* name;
     const char* label;
 };
@@ -113,15 +114,15 @@ constexpr SolsticeLine solsticeLines[] = {
     {1, "june-solstice", "21 giugno"},
 };
 
-// The curves of the set chosen: the table's three declinations, or the
-// solar model's for the signs or the months.
+// The curves of the set chosen: the year's solstices and the equinox at 0,
+// or the solar model's declinations for the signs or the months.
 std::vector<DateLine> dateLinesOf(DialState& s, const TemplateOptions& options) {
     std::vector<DateLine> lines;
     if (options.dateLines == DateLineSet::Solstices) {
+        const SolsticeRange range = solsticeRange(options.year);
         for (const SolsticeLine& line : solsticeLines) {
-            s.seasonIndex = line.seasonIndex;
-            seasonDeclination(s, SeasonNumbering::Table);
-            lines.push_back({s.declinationRad, line.name, line.label});
+            const float declination = line.seasonIndex < 0 ? range.decemberRad : line.seasonIndex > 0 ? range.juneRad : 0.0f;
+            lines.push_back({declination, line.name, line.label});
         }
         return lines;
     }

@@ -30,7 +30,7 @@ ShadowSample wallShadow(const WallSite& wall, long double hourAngleRad, long dou
     // rightward direction for an observer facing it (-cos A, sin A, 0).
     const long double facing = sun.east * sinA + sun.north * cosA;
     const long double rightward = -sun.east * cosA + sun.north * sinA;
-    if (!(std::fabs(facing) >= wallPlaneMargin)) return {};
+    if (!(std::fabs(facing) >= shadowPlaneMargin)) return {};
     // The tip stands gnomonCm out along the normal; its shadow is where the
     // ray from the tip away from the sun meets the wall.
     const long double scale = -wall.gnomonCm / facing;

@@ -33,10 +33,10 @@ SunDirection sunDirection(long double latitudeRad, long double hourAngleRad, lon
 
 // The shadow point for the sun at this hour angle (radians, positive in the
 // afternoon) and declination (radians). No point where the sun lies within
-// wallPlaneMargin of the wall's plane (its direction's component along the
+// shadowPlaneMargin of the wall's plane (its direction's component along the
 // wall's normal); lit where the sun stands above the true horizon and in
 // front of the wall.
-inline constexpr long double wallPlaneMargin = 1e-12L;
+inline constexpr long double shadowPlaneMargin = 1e-12L;
 ShadowSample wallShadow(const WallSite& wall, long double hourAngleRad, long double declinationRad);
 
 }  // namespace meridiana

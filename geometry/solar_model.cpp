@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "geometry/delta_t.hpp"
+
 namespace meridiana {
 
 namespace {
@@ -49,6 +51,29 @@ long double julianDay(CalendarDate date, long double clockHours, long double zon
     const long double day = date.day + (clockHours - zoneHours) / 24.0L;
     return std::floor(365.25L * (year + 4716.0L)) + std::floor(30.6001L * (month + 1.0L)) + day + gregorian -
            1524.5L;
+}
+
+namespace {
+constexpr long double secondsPerDay = 86400.0L;
+// The mean sun's motion in right ascension, degrees a day: 36000.76983° a century.
+constexpr long double meanSunDegPerDay = 36000.76983L / daysPerCentury;
+
+// ΔT in days; the year's fraction at the middle of the month, as the polynomials take it.
+long double deltaTDays(CalendarDate date) {
+    return deltaTSeconds(date.year + (date.month - 0.5L) / 12.0L) / secondsPerDay;
+}
+}  // namespace
+
+long double dynamicalJulianDay(CalendarDate date, long double clockHours, long double zoneHours) {
+    return julianDay(date, clockHours, zoneHours) + deltaTDays(date);
+}
+
+SunAtClock sunAtClock(CalendarDate date, long double clockHours, long double zoneHours) {
+    const long double deltaT = deltaTDays(date);
+    SunAtClock sun;
+    sun.place = solarPosition(julianDay(date, clockHours, zoneHours) + deltaT);
+    sun.hourAngleOffsetDeg = sun.place.equationOfTimeMin / 4.0L - meanSunDegPerDay * deltaT;
+    return sun;
 }
 
 SolarPosition solarPosition(long double jd) {

@@ -12,10 +12,12 @@
 namespace meridiana {
 
 // The Julian day of a Gregorian date at a clock time of a zone (hours; the
-// clock is zoneHours ahead of Greenwich): UT = clock − zone, and dynamical
-// time is taken equal to UT (the minute between them moves the sun by less
-// than 0.001°).
+// clock is zoneHours ahead of Greenwich): UT = clock − zone.
 long double julianDay(CalendarDate date, long double clockHours, long double zoneHours);
+
+// The same instant in dynamical time, the Julian ephemeris day the solar
+// theory takes: UT plus ΔT (geometry/delta_t.hpp) for the date's month.
+long double dynamicalJulianDay(CalendarDate date, long double clockHours, long double zoneHours);
 
 struct SolarPosition {
     long double apparentLongitudeDeg = 0;  // λ, 0 ≤ λ < 360
@@ -24,7 +26,19 @@ struct SolarPosition {
     long double equationOfTimeMin = 0;     // E, apparent minus mean solar time, minutes
 };
 
-SolarPosition solarPosition(long double julianDay);
+// jde: a Julian ephemeris day (dynamical time).
+SolarPosition solarPosition(long double jde);
+
+// The sun at a clock time of a zone: its place at that instant's dynamical
+// time, and the hour angle of the apparent sun less that of the clock's mean
+// sun ((clock − 12) − zone) × 15 + longitude, degrees. That is E/4, less
+// the motion of the mean sun over ΔT (0.9856° a day): the mean sun of E runs
+// on dynamical time, the clock on the Earth's turning, 12 s of time apart in 2999.
+struct SunAtClock {
+    SolarPosition place;
+    long double hourAngleOffsetDeg = 0;
+};
+SunAtClock sunAtClock(CalendarDate date, long double clockHours, long double zoneHours);
 
 // The declination of the point of apparent longitude λ on the ecliptic,
 // degrees: sin δ = sin ε · sin λ, with ε in degrees.

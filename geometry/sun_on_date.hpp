@@ -12,11 +12,14 @@ namespace meridiana {
 // the sun's apparent declination at that instant; hourAngleDeg and
 // hourAngleRad, the hour angle of the apparent sun, which is the mean sun's
 // ((clockTime − 12) − timeZone) × 15 + longitude plus E/4 degrees (E, the
-// equation of time, in minutes), taken to -180…180 degrees. Needs the
+// equation of time, in minutes) less the mean sun's motion over ΔT
+// (sunAtClock), taken to -180…180 degrees. Needs the
 // entered values only.
 void apparentSun(DialState& s, CalendarDate date);
 
 // declinationRad for a declination in degrees from the solar model.
 void storeDeclination(DialState& s, long double declinationDeg);
+// The single that storeDeclination stores.
+float storedDeclinationRad(long double declinationDeg);
 
 }  // namespace meridiana

@@ -91,8 +91,8 @@ def noon_analemma(folder, rows):
     # Two unbroken strokes, the solid and the dashed branch, though a day's
     # point may fault next to the meridian.
     check("noon analemma drawn", len(curves.get(("analemmas", "hour-12"), [])) == 2, curves.get(("analemmas", "hour-12")))
-    # The ends meet the solstice curves where they cross the noon line. Those
-    # curves are drawn for 23.5°, the sun turns at 23.44°: 0.8 mm lower in summer.
+    # The ends meet the solstice curves where they cross the noon line: both
+    # lie where the sun turns, at the year's extreme declinations.
     for name, end in [("december-solstice", max(noon, key=lambda p: p[2])), ("june-solstice", min(noon, key=lambda p: p[2]))]:
         points = [p for piece in curves[("date-lines", name)] for p in piece]
         crossing = min(points, key=lambda p: abs(p[0]))

@@ -212,6 +212,14 @@ def refused(folder):
               (r.returncode, r.stderr.decode()))
 
 
+def all_or_none(folder):
+    """The hours table is one of the job's files: none is written if one fails."""
+    table = os.path.join(folder, "hours.csv")
+    r = run(FIVE + ["--hours=italic", f"--hours-table={table}", f"--template={folder}/no/such/folder/dial.svg"])
+    check("a failed template writes no hours table", r.returncode == 1 and not os.path.exists(table),
+          (r.returncode, r.stderr.decode()))
+
+
 def help_words():
     text = run(["--help"]).stdout.decode()
     for words in ["--hours", "--hours-table", "italic", "babylonian", "temporary", "tramonto", "sorgere"]:
@@ -224,5 +232,6 @@ with tempfile.TemporaryDirectory() as folder:
     temporary(folder)
     dxf_layers(folder)
     refused(folder)
+    all_or_none(folder)
 help_words()
 report()

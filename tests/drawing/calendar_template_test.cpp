@@ -16,6 +16,7 @@
 #include "drawing/template_builder.hpp"
 #include "geometry/solar_model.hpp"
 #include "support/reference_sites.hpp"
+#include "support/textbook_sun.hpp"
 
 namespace meridiana {
 namespace {
@@ -91,6 +92,31 @@ int expectLitShadows(const Drawing& d, float gnomonLength, LineKind kind, const 
     return vertices;
 }
 
+// Each vertex of a curve of one declination (or one hour angle) inside the
+// area is the shadow of a sun above the horizon whose declination (or hour
+// angle), found back from the vertex seen from the tip, is the curve's
+// within angularTolerance: the samples and the lit ends between them alike.
+struct Along {
+    bool hourAngle;  // the curve keeps its hour angle; else its declination
+    double degrees;
+};
+int expectOnCurve(const Drawing& d, const Site& site, const std::string& name, Along along) {
+    int vertices = 0;
+    for (const Polyline& line : d.lines) {
+        if (line.name != name) continue;
+        for (const WallPoint& p : line.points) {
+            if (onEdge(p, d.area)) continue;
+            const testing::SunOfPoint sun = testing::sunOfPoint(site, p.x, p.y);
+            EXPECT_TRUE(sun.lit || std::fabs(p.y) < 1e-3 * site.gnomonLength) << name << " " << p.x << " " << p.y;
+            const double found = along.hourAngle ? std::remainder(sun.hourAngleDeg - along.degrees, 360.0) + along.degrees
+                                                 : sun.declinationDeg;
+            EXPECT_NEAR(found, along.degrees, angularTolerance / toRad) << name << " " << p.x << " " << p.y;
+            ++vertices;
+        }
+    }
+    return vertices;
+}
+
 TEST(CalendarTemplate, AnalemmaVerticesAreLitShadowsOfTheirClockTime) {
     for (const Site& site : sites) {
         SCOPED_TRACE(site.wallAzimuth);
@@ -105,10 +131,9 @@ TEST(CalendarTemplate, AnalemmaVerticesAreLitShadowsOfTheirClockTime) {
             const float clockTime = std::stof(name.substr(5));
             std::vector<Shadow> shadows;
             for (const CalendarDate& date : daysOfYear(year)) {
-                const SolarPosition sun = solarPosition(julianDay(date, clockTime, site.timeZone));
-                shadows.push_back(shadowOf(site, static_cast<double>(sun.declinationDeg),
-                                           meanSunHourAngle(site, clockTime) +
-                                               static_cast<double>(sun.equationOfTimeMin) / 4));
+                const SunAtClock sun = sunAtClock(date, clockTime, site.timeZone);
+                shadows.push_back(shadowOf(site, static_cast<double>(sun.place.declinationDeg),
+                                           meanSunHourAngle(site, clockTime) + static_cast<double>(sun.hourAngleOffsetDeg)));
             }
             EXPECT_GT(expectLitShadows(d, site.gnomonLength, LineKind::Analemma, name, shadows), 0) << name;
         }
@@ -135,12 +160,7 @@ TEST(CalendarTemplate, SignAndMonthLinesAreLitShadowsOfTheirDeclinations) {
                 EXPECT_EQ(drawn.size(), c.curves);
             }
             for (const DayCurve& curve : curves) {
-                std::vector<Shadow> shadows;
-                for (int minute = 0; minute <= 24 * 60; ++minute) {
-                    shadows.push_back(shadowOf(site, static_cast<double>(curve.declinationDeg),
-                                               meanSunHourAngle(site, minute / 60.0)));
-                }
-                const int vertices = expectLitShadows(d, site.gnomonLength, LineKind::DateLine, curve.name, shadows);
+                const int vertices = expectOnCurve(d, site, curve.name, {false, static_cast<double>(curve.declinationDeg)});
                 EXPECT_EQ(vertices > 0, drawn.contains(curve.name)) << curve.name;
             }
         }
@@ -157,21 +177,21 @@ TEST(CalendarTemplate, TheNoonLineOnItsZonesMeridianIsWhereTheSunCastsIt) {
         Site site;
         double lowestDeg, highestDeg;  // the declinations whose noon shadow is lit
     };
-    const Case cases[] = {{{-34, 150, 270, 10, 10}, -23.5, 23.5}, {{10, 15, 90, 10, 1}, -23.5, 10}};
+    const Case cases[] = {{{-34, 150, 270, 10, 10}, -23.44, 23.44}, {{10, 15, 90, 10, 1}, -23.44, 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.site.latitude);
         // Down to 200 gnomons: near the zenith the noon shadow runs far down.
-        const Drawing d = buildTemplate(testing::derived(c.site), TemplateOptions{60, WallArea{-50, 20, 50, -2000}});
-        std::vector<Shadow> shadows;
+        TemplateOptions options{60, WallArea{-50, 20, 50, -2000}};
+        options.year = year;
+        const Drawing d = buildTemplate(testing::derived(c.site), options);
         for (int step = 0; step <= 940; ++step) {
             const double declination = -23.5 + step * 0.05;
-            shadows.push_back(shadowOf(c.site, declination, 0));
-            // The lit part reaches the ends the sun allows, within the sampling.
-            if (declination > c.lowestDeg + 0.3 && declination < c.highestDeg - 0.3) {
-                EXPECT_TRUE(shadows.back().lit);
+            // The sun lights the noon line between the ends it allows.
+            if (declination > c.lowestDeg + 0.01 && declination < c.highestDeg - 0.01) {
+                EXPECT_TRUE(shadowOf(c.site, declination, 0).lit) << declination;
             }
         }
-        const int vertices = expectLitShadows(d, c.site.gnomonLength, LineKind::HourLine, "hour-12", shadows);
+        const int vertices = expectOnCurve(d, c.site, "hour-12", {true, 0});
         // Sampled every 0.25° of declination, less what the area cuts off.
         EXPECT_GT(vertices, 20);
         for (const Polyline& l : d.lines) {

@@ -18,10 +18,13 @@
 
 #include "core/fault.hpp"
 #include "drawing/dial_angles.hpp"
+#include "drawing/sun_on_wall.hpp"
 #include "drawing/template_builder.hpp"
 #include "geometry/dial_geometry.hpp"
 #include "geometry/numeric.hpp"
+#include "geometry/solstices.hpp"
 #include "support/reference_sites.hpp"
+#include "support/textbook_sun.hpp"
 
 namespace meridiana {
 namespace {
@@ -58,12 +61,16 @@ std::set<Key> verticesOf(const Drawing& d, const std::string& name) {
     return points;
 }
 
+// The equinox rows away from the meridian: the solstice rows lie at the
+// table's ±23.5°, beyond the year's solstices where the hour lines end, and
+// next to the meridian the points come from the vector form.
 TEST(TemplateModel, TheTablesPointsAreDrawnToTheBitWhereTheSunReachesTheWall) {
     int drawnChecked = 0, hiddenChecked = 0;
     for (const ReferenceSite& site : referenceSites) {
         SCOPED_TRACE(site.name);
         const Drawing d = templateOf(site.entry);
         for (const ReferencePoint& r : site.points) {
+            const bool tableDrawn = r.season == 0 && std::fabs(std::bit_cast<float>(r.bits[0])) >= vectorFormBandDeg;
             const float g = site.entry.gnomonLength;
             const WallPoint expected{single(ext(std::bit_cast<float>(r.bits[6])) * g),
                                      single(ext(std::bit_cast<float>(r.bits[7])) * g)};
@@ -71,7 +78,7 @@ TEST(TemplateModel, TheTablesPointsAreDrawnToTheBitWhereTheSunReachesTheWall) {
             const bool inside = expected.x > d.area.left && expected.x < d.area.right && expected.y > d.area.bottom &&
                                 expected.y < d.area.top;
             if (lit(std::bit_cast<float>(r.bits[3]), std::bit_cast<float>(r.bits[5]))) {
-                if (inside) {
+                if (inside && tableDrawn) {
                     EXPECT_TRUE(hour.contains(keyOf(expected))) << r.clockTime << " " << r.season;
                     ++drawnChecked;
                 }
@@ -86,59 +93,41 @@ TEST(TemplateModel, TheTablesPointsAreDrawnToTheBitWhereTheSunReachesTheWall) {
     EXPECT_GT(hiddenChecked, 5);
 }
 
-// Every lit shadow point of a set of samples, found by direct calls to the
-// geometry the way the table calls it.
-std::set<Key> litPoints(DialState s, const std::vector<std::pair<float, float>>& timesAndDeclinations) {
-    std::set<Key> points;
-    for (const auto& [clockTime, declinationRad] : timesAndDeclinations) {
-        s.clockTime = clockTime;
-        try {
-            hourAngle(s);
-            s.declinationRad = declinationRad;
-            ShadowPoint(s);
-            if (!lit(s.sunAltitude, s.wallRelativeAzimuth)) continue;
-            points.insert({single(ext(s.shadowX) * s.gnomonLength), single(ext(s.shadowY) * s.gnomonLength)});
-        } catch (const Fault&) {
-        }
-    }
-    return points;
-}
-
-// Each hour line's vertices lie on lit shadow points of its clock time
-// (declinations -23.5 to 23.5 by 0.25 degrees), each date line's on lit
-// points of its declination (a minute of clock time apart), or on the edge
-// of the area where the line leaves it.
+// Each hour line's vertices inside the area are shadows of a sun above the
+// horizon at its clock time's hour angle with a declination between the
+// year's solstices, each date line's of a sun at its declination: found back
+// from the vertex seen from the gnomon's tip (support/textbook_sun.hpp), to
+// a thousandth of a degree. Vertices on the area's edge are where a line
+// leaves it.
 void expectOnlyLitParts(const Entry& e, int stepMinutes) {
-    const DialState s = derived(e);
     const Drawing d = templateOf(e, stepMinutes);
-    std::map<std::string, std::vector<std::pair<float, float>>> samples;
-    for (int minutes = 0; minutes < 24 * 60; minutes += stepMinutes) {
-        const float t = static_cast<float>(minutes) / 60.0f;
-        for (int i = 0; i <= 188; ++i) {
-            samples[hourLineName(t)].push_back({t, single(ext(-23.5f + 0.25f * static_cast<float>(i)) * s.degToRad)});
-        }
-    }
-    const std::pair<const char*, float> days[] = {{"december-solstice", -1}, {"equinox", 0}, {"june-solstice", 1}};
-    for (const auto& [name, season] : days) {
-        const float declination = single((ext(season) * s.degToRad) * 23.5f);
-        for (int minute = 0; minute <= 24 * 60; ++minute) samples[name].push_back({static_cast<float>(minute) / 60.0f, declination});
-    }
+    const SolsticeDeclinations solstices = solsticeDeclinations(TemplateOptions{}.year);
+    const double december = static_cast<double>(solstices.decemberDeg), june = static_cast<double>(solstices.juneDeg);
+    const std::map<std::string, double> dateLines{{"december-solstice", december}, {"equinox", 0}, {"june-solstice", june}};
+    constexpr double tolerance = 1e-3;  // degrees
     int vertices = 0;
-    for (const auto& [name, list] : samples) {
-        const std::set<Key> allowed = litPoints(s, list);
-        for (const Polyline& l : d.lines) {
-            if (l.name != name) continue;
-            for (const WallPoint& p : l.points) {
-                EXPECT_TRUE(allowed.contains(keyOf(p)) || onEdge(p, d.area)) << name << " " << p.x << " " << p.y;
-                ++vertices;
+    for (const Polyline& l : d.lines) {
+        // Besides the shadow lines only the substyle and the lines that set the template true.
+        if (l.kind == LineKind::Substyle || isConstruction(l.kind)) continue;
+        const bool hourLine = l.name.starts_with("hour-");
+        ASSERT_TRUE(hourLine || dateLines.contains(l.name)) << l.name;
+        const double clockTime = hourLine ? std::stod(l.name.substr(5)) : 0;
+        const double hourAngle = (clockTime - 12 - e.timeZone) * 15 + e.longitude;
+        for (const WallPoint& p : l.points) {
+            if (onEdge(p, d.area)) continue;
+            const testing::SunOfPoint sun = testing::sunOfPoint(e, p.x, p.y);
+            EXPECT_TRUE(sun.lit || std::fabs(p.y) < 1e-6 * e.gnomonLength) << l.name << " " << p.x << " " << p.y;
+            if (hourLine) {
+                EXPECT_NEAR(std::remainder(sun.hourAngleDeg - hourAngle, 360.0), 0, tolerance) << l.name << " " << p.x << " " << p.y;
+                EXPECT_GT(sun.declinationDeg, december - tolerance) << l.name;
+                EXPECT_LT(sun.declinationDeg, june + tolerance) << l.name;
+            } else {
+                EXPECT_NEAR(sun.declinationDeg, dateLines.at(l.name), tolerance) << l.name << " " << p.x << " " << p.y;
             }
+            ++vertices;
         }
     }
     EXPECT_GT(vertices, 100);
-    // Besides the shadow lines only the substyle and the lines that set the template true.
-    for (const Polyline& l : d.lines) {
-        EXPECT_TRUE(l.kind == LineKind::Substyle || isConstruction(l.kind) || samples.contains(l.name)) << l.name;
-    }
 }
 
 TEST(TemplateModel, NothingIsDrawnWhereTheSunCannotReachTheWall) {

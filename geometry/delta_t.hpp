@@ -1,0 +1,14 @@
+#pragma once
+// ΔT = TT − UT, the difference between the dynamical time the solar theory
+// runs on and the universal time of the clocks, in seconds, by the
+// polynomial expressions of Espenak and Meeus (the NASA eclipse canon,
+// 2006): fits to the observed values from 1600 on, the parabola of
+// Morrison and Stephenson beyond 2150, and the bridge between them. About
+// 70 s today and 74 minutes in 2999; left out, it would put the equation of
+// time 14 s off that year.
+namespace meridiana {
+
+// decimalYear: the year and its fraction, 2026.5 for the middle of 2026.
+long double deltaTSeconds(long double decimalYear);
+
+}  // namespace meridiana
