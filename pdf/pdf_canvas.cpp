@@ -56,6 +56,9 @@ void PdfCanvas::drawing(const SheetIndex& index, const SheetView& view, const Wa
         if (!boxesMeet(labelBox(label), reach)) continue;
         if (const style::HistoricPen* pen = style::historicPen(label.kind)) {
             centredText(view.toPaper(label.at), label.heightCm * view.scale, label.text, pen->ink, pen->slantedLabel);
+        } else if (label.kind == LabelKind::SummerHour) {
+            centredText(view.toPaper(label.at), label.heightCm * view.scale, label.text, style::summerHourInk,
+                        style::summerHourSlanted);
         } else {
             centredText(view.toPaper(label.at), label.heightCm * view.scale, label.text);
         }
