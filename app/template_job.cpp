@@ -42,6 +42,7 @@ TemplateOptions templateOptionsOf(const CommandRequest& r, const DialState& s) {
     options.meanTime = r.meanTime;
     options.year = r.year.value_or(fallbackYear);
     options.dateLines = r.dateLines;
+    options.summerTime = r.summerTime;
     options.hourSystems = r.hourSystems;
     return options;
 }

@@ -1,6 +1,7 @@
 #include "codec/key_decoder.hpp"
 
 #include "codec/escape_sequences.hpp"
+#include "codec/terminal_replies.hpp"
 #include "core/cp437.hpp"
 
 namespace meridiana {
@@ -45,29 +46,6 @@ Key numberKey(int number, int modifier) {
         if (k.number == number) return withModifier(k.key, modifier);
     }
     return otherKey;
-}
-
-// Numbers of a parameter string such as "1;5"; an empty one counts as absent.
-std::vector<int> parameters(std::string_view text) {
-    std::vector<int> out{0};
-    for (char c : text) {
-        if (c == ';') {
-            out.push_back(0);
-        } else if (out.back() < 10000) {
-            out.back() = out.back() * 10 + (c - '0');
-        }
-    }
-    return out;
-}
-
-// What a terminal sends only as an answer: the device attributes, the
-// graphics attributes (the largest sixel among them) and the window reports
-// (the cell size among them).
-bool isReply(std::string_view sequence) {
-    const char final = sequence.back();
-    if (final == windowReportFinal) return true;
-    return (final == attributesFinal || final == graphicsReplyFinal) &&
-           sequence.substr(0, attributesReplyStart.size()) == attributesReplyStart;
 }
 
 std::string escapeAnd(char c) { return {static_cast<char>(escape), c}; }
@@ -195,15 +173,16 @@ std::optional<Key> KeyDecoder::csiSequence(ByteSource& in) {
     in.advance();
     if (length > maxSequenceBytes) return otherKey;
     sequence += static_cast<char>(b);
-    if (replies_ && isReply(sequence)) {
+    if (replies_ && replyKind(sequence) != ReplyKind::None) {
         replies_->reply(sequence);
         return std::nullopt;
     }
     if (const std::optional<Key> key = described(sequence)) return key;
     if (!plain) return otherKey;
-    const std::vector<int> p = parameters(std::string_view(sequence).substr(2, length));
-    const int modifier = p.size() > 1 && p[1] > 0 ? p[1] : noModifier;
-    if (b == numberKeyFinal) return numberKey(p[0], modifier);
+    // An empty number counts as absent.
+    const std::vector<long long> p = parameterNumbers(std::string_view(sequence).substr(2, length));
+    const int modifier = p.size() > 1 && p[1] > 0 ? static_cast<int>(p[1]) : noModifier;
+    if (b == numberKeyFinal) return numberKey(static_cast<int>(p[0]), modifier);
     // CSI A .. CSI F carry the number 1 (or none) before the modifier.
     if (p[0] > 1) return otherKey;
     return letterKey(b, modifier);

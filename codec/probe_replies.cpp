@@ -5,6 +5,7 @@
 
 #include "codec/escape_sequences.hpp"
 #include "codec/picture_encoding.hpp"
+#include "codec/terminal_replies.hpp"
 
 namespace meridiana {
 
@@ -14,18 +15,6 @@ using namespace sequences;
 
 bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
-std::vector<long long> numbers(std::string_view text) {
-    std::vector<long long> out{0};
-    for (char c : text) {
-        if (c == ';') {
-            out.push_back(0);
-        } else if (c >= '0' && c <= '9' && out.back() < 100000) {
-            out.back() = out.back() * 10 + (c - '0');
-        }
-    }
-    return out;
-}
-
 // The numbers of the first reply that starts with start and ends with final
 // (ESC [ ? 63 ; 4 c: 63 and 4); empty if there is none. Other replies may
 // share the start: each runs to the first byte that ends a sequence.
@@ -34,7 +23,7 @@ std::vector<long long> replyNumbers(std::string_view replies, std::string_view s
         const std::size_t from = at + start.size();
         std::size_t stop = from;
         while (stop < replies.size() && (replies[stop] < firstFinal || replies[stop] > lastFinal)) ++stop;
-        if (stop < replies.size() && replies[stop] == final) return numbers(replies.substr(from, stop - from));
+        if (stop < replies.size() && replies[stop] == final) return parameterNumbers(replies.substr(from, stop - from));
     }
     return {};
 }
@@ -75,15 +64,13 @@ TerminalTraits parseProbeReplies(std::string_view replies) {
 }
 
 void ProbeReplies::reply(std::string_view sequence) {
-    // The device attributes and the graphics attributes share their start.
-    if (startsWith(sequence, sixelLimitReplyStart) && sequence.back() == graphicsReplyFinal) {
-        sixelLimit_ = sequence;
-    } else if (startsWith(sequence, attributesReplyStart) && sequence.back() == attributesFinal) {
-        attributes_ = sequence;
-    } else if (startsWith(sequence, kittyReplyStart)) {
-        kitty_ = sequence;
-    } else if (startsWith(sequence, cellSizeReplyStart)) {
-        cellSize_ = sequence;
+    switch (replyKind(sequence)) {
+    case ReplyKind::Attributes: attributes_ = sequence; break;
+    case ReplyKind::SixelLimit: sixelLimit_ = sequence; break;
+    case ReplyKind::CellSize: cellSize_ = sequence; break;
+    case ReplyKind::Kitty: kitty_ = sequence; break;
+    case ReplyKind::None:
+    case ReplyKind::OtherReport: break;
     }
 }
 

@@ -103,6 +103,7 @@ enum class LabelKind {
     BabylonianHour,  // of a Babylonian one
     TemporaryHour,   // of a temporary one
     Gnomon, // the gnomon sheet's lengths, angle and instructions
+    SummerHour,  // a whole hour's second number, for summer time, near its summer end
     Scale,  // the shadow board's figures in mm and its words
 };
 

@@ -13,6 +13,7 @@
 #include "drawing/equation_of_time_block.hpp"
 #include "drawing/historic_template.hpp"
 #include "drawing/pieces.hpp"
+#include "drawing/summer_time_labels.hpp"
 #include "drawing/template_labels.hpp"
 #include "drawing/title_block.hpp"
 #include "format/number_text.hpp"
@@ -53,10 +54,14 @@ void addSubstyle(Drawing& d, const DialAngles& angles) {
 }
 
 // A clock time's analemma: the branch the sun climbs solid, the other dashed.
-void addAnalemma(Drawing& d, DialState& s, int year, SolsticeDays solstices, float clockTime) {
+// Gives its shadow point on the summer solstice's day (June in the North,
+// December in the South), where there is one.
+std::optional<WallPoint> addAnalemma(Drawing& d, DialState& s, int year, SolsticeDays solstices, float clockTime) {
     const std::vector<ShadowSample> samples = analemmaSamples(s, year, clockTime);
     for (const AnalemmaBranch& branch : analemmaBranches(samples, solstices))
         addCurve(d, LineKind::Analemma, hourLineName(clockTime), branch.samples, branch.dashed);
+    const std::size_t summer = s.latitude >= 0 ? solstices.summer : solstices.winter;
+    return summer < samples.size() ? samples[summer].point : std::nullopt;
 }
 
 constexpr int noonMinutes = 12 * minutesPerHour;
@@ -81,8 +86,9 @@ void addHourLines(Drawing& d, DialState& s, const TemplateOptions& options) {
         const float clockTime = static_cast<float>(minutes) / static_cast<float>(minutesPerHour);
         const bool whole = minutes % minutesPerHour == 0;
         const std::size_t firstPiece = d.lines.size();
+        std::optional<WallPoint> summerSolstice;
         if (options.meanTime) {
-            addAnalemma(d, s, options.year, solstices, clockTime);
+            summerSolstice = addAnalemma(d, s, options.year, solstices, clockTime);
         } else {
             const std::vector<ShadowSample> samples = hourLineSamples(s, clockTime, range);
             if (!withinTheDay(s)) continue;
@@ -90,6 +96,7 @@ void addHourLines(Drawing& d, DialState& s, const TemplateOptions& options) {
         }
         rankPieces(d, firstPiece, rankOf(minutes));
         if (whole) labelHourLine(d, firstPiece, shortestDecimal(clockTime));
+        if (whole && options.summerTime) labelSummerHour(d, firstPiece, clockTime, summerSolstice, s.latitude >= 0);
     }
 }
 

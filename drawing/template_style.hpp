@@ -120,6 +120,10 @@ inline constexpr const HistoricPen* historicPen(LabelKind kind) {
     }
 }
 
+// The summer-time numbers: slanted and grey, unlike the hours' own.
+inline constexpr Ink summerHourInk{0.31, 0.31, 0.31, "#505050"};
+inline constexpr bool summerHourSlanted = true;
+
 // --- Marks, mm ---------------------------------------------------------------
 inline constexpr double markLineMm = 0.3;       // the pen of the cross and the ring
 inline constexpr double footCrossArmMm = 5;     // the gnomon's foot: a cross, arms from its centre

@@ -48,6 +48,9 @@ void PdfCanvas::drawing(const Drawing& d, const SheetView& view, const WallArea&
         if (!boxesMeet(labelBox(label), reach)) continue;
         if (const style::HistoricPen* pen = style::historicPen(label.kind)) {
             centredText(view.toPaper(label.at), label.heightCm * view.scale, label.text, pen->ink, pen->slantedLabel);
+        } else if (label.kind == LabelKind::SummerHour) {
+            centredText(view.toPaper(label.at), label.heightCm * view.scale, label.text, style::summerHourInk,
+                        style::summerHourSlanted);
         } else {
             centredText(view.toPaper(label.at), label.heightCm * view.scale, label.text);
         }

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/translation.hpp"
 #include "drawing/page_tiling.hpp"
 #include "drawing/sheet_content.hpp"
 #include "drawing/template_style.hpp"
@@ -149,9 +150,8 @@ std::string templatePdf(const Drawing& drawing, const PaperLayout& layout, const
     const long pages = tiling.sheetCount() + gnomonPages;
     const std::string gnomonSheets =
         gnomonPages == 0   ? ""
-        : gnomonPages == 1 ? "foglio " + std::to_string(pages) + ": sagoma dello gnomone"
-                           : "fogli " + std::to_string(tiling.sheetCount() + 1) + "-" + std::to_string(pages) +
-                                 ": sagoma dello gnomone";
+        : gnomonPages == 1 ? trf("foglio %s: sagoma dello gnomone", {std::to_string(pages)})
+                           : trf("fogli %s-%s: sagoma dello gnomone", {std::to_string(tiling.sheetCount() + 1), std::to_string(pages)});
     std::string bytes;
     const FontCachesRelease release;
     std::unique_ptr<cairo_surface_t, SurfaceCloser> surface(cairo_pdf_surface_create_for_stream(
@@ -178,7 +178,7 @@ std::string templatePdf(const Drawing& drawing, const PaperLayout& layout, const
         if (gnomonTiling) {
             for (const PageTile& tile : gnomonTiling->tiles) {
                 tilePage(canvas, *gnomonSheet, *gnomonTiling, tile,
-                         tileName(*gnomonTiling, tile, page, pages, "sagoma dello gnomone"));
+                         tileName(*gnomonTiling, tile, page, pages, tr("sagoma dello gnomone")));
                 ++page;
                 cairo_show_page(cr.get());
             }

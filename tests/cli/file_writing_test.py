@@ -219,11 +219,14 @@ def while_staging(act, ignored=()):
             caught = False
             if temporary is not None:
                 os.kill(p.pid, signal.SIGSTOP)
-                os.waitpid(p.pid, os.WUNTRACED)
-                caught = os.path.exists(os.path.join(folder, temporary)) and not holds_ending_signals(p.pid)
-                if caught:
-                    act(p.pid, folder)
-                os.kill(p.pid, signal.SIGCONT)
+                _, status = os.waitpid(p.pid, os.WUNTRACED)
+                if os.WIFSTOPPED(status):
+                    caught = os.path.exists(os.path.join(folder, temporary)) and not holds_ending_signals(p.pid)
+                    if caught:
+                        act(p.pid, folder)
+                    os.kill(p.pid, signal.SIGCONT)
+                else:  # it had ended before the stop: reaped here, not by p.wait()
+                    p.returncode = os.waitstatus_to_exitcode(status)
             err = watch.message + p.stderr.read()
             p.wait(timeout=60)
             watch.close()

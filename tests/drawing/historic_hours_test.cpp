@@ -178,12 +178,16 @@ TEST(HistoricHours, ItalianAndBabylonianSamplesAreCollinear) {
 }
 
 // The lit parts end where the sun leaves the wall, or at the span's or the
-// polar day's edge: a hair beyond each end of a part there is no light.
+// polar day's edge. At the horizon the sun's shadow lies on the horizontal
+// through the foot (y = 0): the end lies within 0.01 mm of it. Along the
+// wall's plane the shadow runs off: the end lies far out. A hair beyond the
+// polar day's edge the day has no sunrise or sunset.
 TEST(HistoricHours, TheLitPartsEndWhereTheLightEnds) {
     for (const Site& site : sites) {
         SCOPED_TRACE(site.name);
         const WallSite wall = wallOf(site);
-        const double phi = rad(site.latitudeDeg), d = rad(site.declinationDeg);
+        const double phi = rad(site.latitudeDeg);
+        int horizonEnds = 0;
         for (const HistoricLine& line : historicLines(wall, {HourSystem::Italian, HourSystem::Babylonian, HourSystem::Temporary},
                                                       solstices)) {
             for (const Piece& part : line.litParts) {
@@ -193,25 +197,27 @@ TEST(HistoricHours, TheLitPartsEndWhereTheLightEnds) {
                     for (const DeclinationSample& s : line.samples)
                         if (s.shadow.point && s.shadow.point->x == end->x && s.shadow.point->y == end->y)
                             found = s.declinationRad;
+                    const double far = 100 * site.gnomonCm;
                     // A straight line's end thrown past 1000 gnomon lengths is
                     // brought back along it to there.
                     if (!found) {
                         EXPECT_GT(std::hypot(end->x, end->y), 999 * site.gnomonCm);
                         continue;
                     }
-                    const long double declination = *found;
-                    const double delta = static_cast<double>(declination);
-                    if (std::fabs(std::fabs(delta) - rad(23.44)) < 1e-15) continue;  // the span's end
-                    // Lit there by the textbook; a polar day or night is not.
-                    auto litAt = [&](double beyond) {
-                        if (std::fabs(std::tan(phi) * std::tan(beyond)) > 1) return false;
-                        const double h = static_cast<double>(*historicHourAngle(line.system, line.hour, wall.latitudeRad, beyond));
-                        return altitudeSine(phi, h, beyond) > 0 && meeus(phi, d, h, beyond).q > 0;
-                    };
-                    EXPECT_FALSE(litAt(delta + 1e-9) && litAt(delta - 1e-9))
-                        << namesOf(line.system).prefix << line.hour << " ends at " << delta << " with light on both sides";
+                    const double delta = static_cast<double>(*found);
+                    const bool spanEnd = std::fabs(std::fabs(delta) - rad(23.44)) < 1e-15;
+                    const bool polarEdge = std::fabs(std::tan(phi) * std::tan(delta + 1e-9)) > 1 ||
+                                           std::fabs(std::tan(phi) * std::tan(delta - 1e-9)) > 1;
+                    const bool horizon = std::fabs(end->y) < 0.001;
+                    const bool wallPlane = std::hypot(end->x, end->y) > far;
+                    horizonEnds += horizon;
+                    EXPECT_TRUE(spanEnd || polarEdge || horizon || wallPlane)
+                        << namesOf(line.system).prefix << line.hour << " ends at " << delta << ": " << end->x << ", " << end->y;
                 }
             }
+        }
+        if (site.latitudeDeg != 70) {
+            EXPECT_GT(horizonEnds, 0);
         }
     }
 }
