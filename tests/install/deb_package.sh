@@ -16,6 +16,7 @@ rm -f "$deb"
 
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $NF }' | sort > "$work/listed"
 expect_paths "$work/listed" "./usr/bin/meridiana
+./usr/share/bash-completion/completions/meridiana
 ./usr/share/doc/meridiana/LICENSE
 ./usr/share/doc/meridiana/README.md
 ./usr/share/doc/meridiana/changelog.gz
