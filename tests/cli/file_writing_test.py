@@ -31,7 +31,7 @@ from binary_runs import BINARY, check, report
 BINARY = os.path.abspath(BINARY)
 
 FIVE = ["--latitude=45", "--longitude=12.5", "--azimuth=90", "--zone=1", "--gnomon=10"]
-# An 8.7 MB PDF: long enough a write to its temporary file to be caught in.
+# A PDF of some MB: long enough a write to its temporary file to be caught in.
 BIG = FIVE[:4] + ["--gnomon=113.2", "--template=big.pdf"]
 ENDING = [signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT]
 OLD = b"OLD\n"
@@ -217,16 +217,21 @@ def while_staging(act, ignored=()):
             p = start(case.args, folder, ignored=ignored)
             temporary = watch.next_name(p)
             caught = False
-            if temporary is not None:
+            while temporary is not None:
                 os.kill(p.pid, signal.SIGSTOP)
                 _, status = os.waitpid(p.pid, os.WUNTRACED)
-                if os.WIFSTOPPED(status):
-                    caught = os.path.exists(os.path.join(folder, temporary)) and not holds_ending_signals(p.pid)
-                    if caught:
-                        act(p.pid, folder)
-                    os.kill(p.pid, signal.SIGCONT)
-                else:  # it had ended before the stop: reaped here, not by p.wait()
+                if not os.WIFSTOPPED(status):  # it had ended: reaped here, not by p.wait()
                     p.returncode = os.waitstatus_to_exitcode(status)
+                    break
+                there = os.path.exists(os.path.join(folder, temporary))
+                # Stopped while it holds the signals (making its temporary
+                # file, say): let it go on a little, and stop it again.
+                caught = there and not holds_ending_signals(p.pid)
+                if caught:
+                    act(p.pid, folder)
+                os.kill(p.pid, signal.SIGCONT)
+                if caught or not there:
+                    break
             err = watch.message + p.stderr.read()
             p.wait(timeout=60)
             watch.close()
