@@ -7,27 +7,12 @@
 #include "drawing/pieces.hpp"
 #include "drawing/template_labels.hpp"
 #include "drawing/template_style.hpp"
-#include "geometry/solar_model.hpp"
+#include "geometry/solstices.hpp"
+#include "geometry/sun_on_wall_vector.hpp"
 
 namespace meridiana {
 
 namespace {
-
-constexpr long double radiansPerDegree = std::numbers::pi_v<long double> / 180;
-
-// The sun's extreme declination (degrees) within these days of the year,
-// the greatest (sign 1) or the least (sign -1), by golden-section search
-// on the Julian day; the declination is smooth and has one extreme there.
-long double extremeDeclinationDeg(int year, int month, int firstDay, int lastDay, int sign) {
-    long double low = julianDay({year, month, firstDay}, 0, 0), high = julianDay({year, month, lastDay}, 0, 0);
-    const long double ratio = (std::sqrt(5.0L) - 1) / 2;
-    auto value = [&](long double jd) { return sign * solarPosition(jd).declinationDeg; };
-    for (int i = 0; i < 80; ++i) {
-        const long double a = high - ratio * (high - low), b = low + ratio * (high - low);
-        (value(a) > value(b) ? high : low) = value(a) > value(b) ? b : a;
-    }
-    return solarPosition((low + high) / 2).declinationDeg;
-}
 
 bool lineKindOf(HourSystem system, LineKind& kind, LabelKind& label) {
     switch (system) {
@@ -184,9 +169,8 @@ void labelHistoricLine(Drawing& d, const LineBoxes& boxes, std::size_t firstPiec
 }  // namespace
 
 DeclinationSpan solsticeSpan(int year) {
-    constexpr int firstDay = 15, lastDay = 28;
-    return {extremeDeclinationDeg(year, 12, firstDay, lastDay, -1) * radiansPerDegree,
-            extremeDeclinationDeg(year, 6, firstDay, lastDay, 1) * radiansPerDegree};
+    const SolsticeDeclinations solstices = solsticeDeclinations(year);
+    return {radiansOf(solstices.decemberDeg), radiansOf(solstices.juneDeg)};
 }
 
 std::string historicLineName(HourSystem system, int hour) {

@@ -129,6 +129,12 @@ std::string wallDeclinationLine(double declinationDeg) {
 
 }  // namespace
 
+std::string leftOutLine(const std::vector<std::string>& parts) {
+    std::string names;
+    for (const std::string& part : parts) names += (names.empty() ? "" : "; ") + part;
+    return trf("fuori dall'area: %s", {names});
+}
+
 std::vector<std::string> titleLines(const DialState& s, const DialAngles& angles, const TemplateOptions& options) {
     std::vector<std::string> lines{
         "Orologio solare verticale: sagoma in scala 1:1",
@@ -162,6 +168,10 @@ std::vector<std::string> titleLines(const DialState& s, const DialAngles& angles
                         " minuti, dove il sole illumina la parete");
     }
     if (std::string historic = historicHoursLine(options.hourSystems); !historic.empty()) lines.push_back(std::move(historic));
+    if (options.summerTime) {
+        lines.push_back(tr("Due numerazioni: il numero diritto di ogni linea è l'ora solare del fuso, "
+                           "quello in corsivo grigio l'ora legale (un'ora in più)"));
+    }
     lines.push_back("Origine al piede dello gnomone; X a destra guardando la parete, Y in alto; cm");
     return lines;
 }
