@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/translation.hpp"
 #include "drawing/pieces.hpp"
 #include "drawing/template_labels.hpp"
 #include "drawing/template_style.hpp"
@@ -26,6 +27,15 @@ LabelKind labelKindOf(HourSystem system) {
         case HourSystem::Babylonian: return LabelKind::BabylonianHour;
         case HourSystem::Temporary: return LabelKind::TemporaryHour;
         default: return LabelKind::ItalianHour;
+    }
+}
+
+// How the title block names a line that the area leaves out.
+const char* leftOutName(HourSystem system) {
+    switch (system) {
+        case HourSystem::Babylonian: return N_("ora babilonese %s");
+        case HourSystem::Temporary: return N_("ora temporaria %s");
+        default: return N_("ora italica %s");
     }
 }
 
@@ -188,6 +198,12 @@ void addHistoricHours(Drawing& d, const DialState& s, const TemplateOptions& opt
     // historicLines gives the historic systems only.
     for (const HistoricLine& line : lines) {
         drawn.push_back({d.lines.size(), &line});
+        // A line the sun lights that lies wholly outside the area is named.
+        if (!line.litParts.empty() && std::none_of(line.litParts.begin(), line.litParts.end(), [&](const Piece& part) {
+                return !clipToArea(part, d.area).empty();
+            })) {
+            d.leftOut.push_back(trf(leftOutName(line.system), {std::to_string(line.hour)}));
+        }
         for (const Piece& part : line.litParts) {
             for (Piece& piece : clipToArea(part, d.area)) {
                 Polyline polyline;
