@@ -63,7 +63,11 @@ PaperRect onPaper(const SheetView& view, const WallArea& wall) {
     return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
 }
 
-std::string sheetOf(long page, long pages) { return "foglio " + std::to_string(page) + " di " + std::to_string(pages); }
+std::string sheetOf(long page, long pages) { return trf("foglio %s di %s", {std::to_string(page), std::to_string(pages)}); }
+
+std::string rowAndColumn(long row, long column) {
+    return trf("riga %s, colonna %s", {std::to_string(row), std::to_string(column)});
+}
 
 // The foot of every sheet: its name, how to print it, and the bar that shows
 // whether it was printed at 100%.
@@ -71,17 +75,15 @@ void footer(PdfCanvas& canvas, const PageTiling& tiling, const std::string& name
     const PaperRect& f = tiling.drawingFrame;
     const double top = f.top + f.height;
     canvas.text({f.left, top + 0.65}, 0.35, name, TextAlign::Left, true);
-    canvas.text({f.left, top + 1.2}, 0.25, "stampare al 100%: la barra misura 10 cm", TextAlign::Left);
+    canvas.text({f.left, top + 1.2}, 0.25, tr("stampare al 100%: la barra misura 10 cm"), TextAlign::Left);
     canvas.scaleBar({f.left + f.width - style::scaleBarCm, top + 0.55}, style::scaleBarCm, 0.15, 0.25, "10 cm");
 }
 
 // The name at a tile's foot: its place in the grid and in the document,
 // after what it is a sheet of ("" for the dial).
 std::string tileName(const PageTiling& tiling, const PageTile& tile, long page, long pages, const std::string& of) {
-    if (pages == 1) return "foglio unico";
-    const std::string place = tiling.tiles.size() == 1 ? std::string()
-                                                       : "riga " + std::to_string(tile.row) + ", colonna " +
-                                                             std::to_string(tile.column) + " · ";
+    if (pages == 1) return tr("foglio unico");
+    const std::string place = tiling.tiles.size() == 1 ? std::string() : rowAndColumn(tile.row, tile.column) + " · ";
     return (of.empty() ? "" : of + " · ") + place + sheetOf(page, pages);
 }
 
@@ -103,14 +105,14 @@ void mapPage(PdfCanvas& canvas, const Drawing& drawing, const PageTiling& tiling
              long pages) {
     const AssemblyMap& map = *tiling.map;
     const PaperRect& f = tiling.drawingFrame;
-    canvas.text({f.left, f.top + 0.55}, 0.5, "Schema di montaggio", TextAlign::Left, true);
+    canvas.text({f.left, f.top + 0.55}, 0.5, tr("Schema di montaggio"), TextAlign::Left, true);
     canvas.text({f.left, f.top + 1.1}, 0.3,
-                std::to_string(tiling.rows) + " righe × " + std::to_string(tiling.columns) +
-                    " colonne di fogli a grandezza naturale, sovrapposti di 1 cm",
+                trf("%s righe × %s colonne di fogli a grandezza naturale, sovrapposti di 1 cm",
+                    {std::to_string(tiling.rows), std::to_string(tiling.columns)}),
                 TextAlign::Left);
     canvas.text({f.left, f.top + 1.6}, 0.3,
-                "scala di questo schema 1:" + std::to_string(std::lround(1 / map.view.scale)) +
-                    "; far coincidere le croci dei fogli vicini",
+                trf("scala di questo schema 1:%s; far coincidere le croci dei fogli vicini",
+                    {std::to_string(std::lround(1 / map.view.scale))}),
                 TextAlign::Left);
     if (!gnomonSheets.empty()) canvas.text({f.left + f.width, f.top + 0.55}, 0.3, gnomonSheets, TextAlign::Right);
     canvas.clipTo(onPaper(map.view, map.covered));
@@ -126,7 +128,7 @@ void mapPage(PdfCanvas& canvas, const Drawing& drawing, const PageTiling& tiling
         // Grey, so that the dial shows through its sheets' names.
         canvas.centredText(centre, numberFont, std::to_string(i + 2), mapNameGrey);  // the map is sheet 1
         canvas.centredText({centre.x, centre.y + numberFont}, nameFont,
-                           "riga " + std::to_string(t.row) + ", colonna " + std::to_string(t.column), mapNameGrey);
+                           rowAndColumn(t.row, t.column), mapNameGrey);
     }
     // The title block's lines, readable, in the room the map leaves; not the
     // block itself, whose bar would not measure what its note says here.
@@ -136,7 +138,7 @@ void mapPage(PdfCanvas& canvas, const Drawing& drawing, const PageTiling& tiling
         if (baseline > f.top + f.height) break;
         canvas.text({f.left, baseline}, mapDataFontCm, drawing.title.lines[i], TextAlign::Left);
     }
-    footer(canvas, tiling, "schema di montaggio · " + sheetOf(1, pages));
+    footer(canvas, tiling, std::string(tr("schema di montaggio")) + " · " + sheetOf(1, pages));
 }
 
 }  // namespace
@@ -157,7 +159,7 @@ std::string templatePdf(const Drawing& drawing, const PaperLayout& layout, const
     std::unique_ptr<cairo_surface_t, SurfaceCloser> surface(cairo_pdf_surface_create_for_stream(
         appendBytes, &bytes, tiling.paper.width * pointsPerCm, tiling.paper.height * pointsPerCm));
     check(cairo_surface_status(surface.get()));
-    const std::string title = drawing.documentName.empty() ? "Modello del quadrante a grandezza naturale" : drawing.documentName;
+    const std::string title = drawing.documentName.empty() ? tr("Modello del quadrante a grandezza naturale") : drawing.documentName;
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "meridiana " MERIDIANA_VERSION);
     {
