@@ -165,6 +165,13 @@ inline constexpr double frameGrey = 0.6;  // 0 black, 1 white
 // The crosses in the overlaps that two neighbouring sheets both carry.
 inline constexpr double alignmentArmMm = 4;
 inline constexpr double alignmentLineMm = 0.2;
+// In the margins, never over the drawing: the upright 10 cm bar (its axis
+// this far from the paper's left edge), the numbers of the neighbouring
+// sheets, the trim marks in line with where each overlap begins.
+inline constexpr double uprightBarFromEdgeCm = 0.4;
+inline constexpr double neighbourNumberCm = 0.25;
+inline constexpr double sideNumberBelowTopCm = 2.5;
+inline constexpr double trimMarkFromEdgeCm = 0.4, trimMarkCm = 0.45, trimMarkMm = 0.2;
 // The assembly map shrinks the dial several times; full pens would blot it.
 inline constexpr double mapLineScale = 0.5;
 inline constexpr double mapNameGrey = 0.55;

@@ -138,6 +138,12 @@ std::string wallDeclinationLine(double declinationDeg) {
 
 }  // namespace
 
+std::string leftOutLine(const std::vector<std::string>& parts) {
+    std::string names;
+    for (const std::string& part : parts) names += (names.empty() ? "" : "; ") + part;
+    return trf("fuori dall'area: %s", {names});
+}
+
 std::vector<std::string> titleLines(const DialState& s, const DialAngles& angles, const TemplateOptions& options) {
     std::vector<std::string> lines{
         tr("Orologio solare verticale: sagoma in scala 1:1"),

@@ -35,11 +35,19 @@ void PdfCanvas::stroke(double widthMm, const style::Ink& ink) {
     cairo_stroke(cr_);
 }
 
-void PdfCanvas::drawing(const Drawing& d, const SheetView& view, const WallArea& visible, double lineScale) {
+void PdfCanvas::line(PaperPoint from, PaperPoint to, double widthMm) {
+    moveTo(from);
+    lineTo(to);
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
+    stroke(widthMm);
+}
+
+void PdfCanvas::drawing(const SheetIndex& index, const SheetView& view, const WallArea& visible, double lineScale) {
+    const Drawing& d = index.drawing();
     // A pen's half width beyond the visible wall still inks it.
     const WallArea reach = grown(visible, style::noonLineMm / 20 * lineScale);
-    for (const Polyline& line : d.lines) {
-        for (const LineRun& run : runsMeeting(line, reach)) polyline(line, run, view, lineScale);
+    for (std::size_t i = 0; i < d.lines.size(); ++i) {
+        for (const LineRun& run : index.runs(i, reach)) polyline(d.lines[i], run, view, lineScale);
     }
     for (const Mark& m : d.marks) {
         if (boxesMeet(markBox(m), reach)) mark(m, view, lineScale);

@@ -26,7 +26,9 @@ public:
 
     // The model's lines, marks and labels as view puts them: only the parts
     // that meet visible (wall cm), so a sheet holds what it shows.
-    void drawing(const Drawing& d, const SheetView& view, const WallArea& visible, double lineScale);
+    void drawing(const SheetIndex& index, const SheetView& view, const WallArea& visible, double lineScale);
+    // A straight line between two paper points.
+    void line(PaperPoint from, PaperPoint to, double widthMm);
     // The title block with its 10 cm bar: only where the view is true scale.
     void titleBlock(const TitleBlock& t, const SheetView& view);
     // A solid bar of lengthCm from leftEnd (its left end, on its centre line)

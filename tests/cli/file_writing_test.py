@@ -31,8 +31,10 @@ from binary_runs import BINARY, check, report
 BINARY = os.path.abspath(BINARY)
 
 FIVE = ["--latitude=45", "--longitude=12.5", "--azimuth=90", "--zone=1", "--gnomon=10"]
-# An 8.7 MB PDF: long enough a write to its temporary file to be caught in.
-BIG = FIVE[:4] + ["--gnomon=113.2", "--template=big.pdf"]
+# A PDF of megabytes: long enough a write to its temporary file to be caught in.
+# (The whole lit dial of so long a gnomon would take more than the sheets
+# allowed: the area is that of the screen's picture at full size.)
+BIG = FIVE[:4] + ["--gnomon=113.2", "--area=-566,195,561,-585", "--template=big.pdf"]
 ENDING = [signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT]
 OLD = b"OLD\n"
 ME = os.geteuid()

@@ -101,7 +101,7 @@ def template_checks(folder):
     english = svg_texts(run(FIVE + ["--template=-"], env=environment(LANG="C.UTF-8", LANGUAGE="en")).stdout)
     for words in ["Latitudine: 45° (Nord positiva)", "piede dello gnomone", "21 dicembre"]:
         check("Italian SVG: " + words, words in italian, italian[:12])
-    for words in ["Latitude: 45° (North positive)", "gnomon's foot", "21 December", "Time zone: 1 h ahead of Greenwich"]:
+    for words in ["Latitude: 45° (North positive)", "foot of the gnomon", "21 December", "Time zone: 1 h ahead of Greenwich"]:
         check("English SVG: " + words, words in english, english[:12])
     check("SVG the same size in both", len(italian) == len(english), (len(italian), len(english)))
     ascii = run(FIVE + ["--template=-"], env=environment(LANG="C")).stdout.decode("utf-8")

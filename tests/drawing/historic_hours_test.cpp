@@ -262,6 +262,46 @@ TEST(HistoricHours, ItalianAndBabylonianLinesPassThroughTheirConstructionPoints)
     }
 }
 
+// The sun of Italian hour I on a day of declination δ and that of Babylonian
+// hour I on the day of -δ stand at opposite points of the sky, which cast
+// one shadow point: the two lines lie on one wall line. Only one of two
+// opposite suns can light the wall, so each has its own segment of it.
+TEST(HistoricHours, ItalianAndBabylonianOfOneNumberShareAWallLineOnSegmentsOfTheirOwn) {
+    int shared = 0;  // on a wall that the sun lights both ways round
+    for (const Site& site : sites) {
+        SCOPED_TRACE(site.name);
+        const WallSite wall = wallOf(site);
+        for (int hour = 1; hour <= 23; ++hour) {
+            const HistoricLine it = historicLine(wall, HourSystem::Italian, hour, solstices);
+            const HistoricLine bab = historicLine(wall, HourSystem::Babylonian, hour, solstices);
+            if (it.litParts.empty() || bab.litParts.empty()) continue;
+            const WallPoint a = it.litParts.front().front(), b = it.litParts.front().back();
+            const double length = std::hypot(b.x - a.x, b.y - a.y);
+            if (length < 0.1 * site.gnomonCm) continue;
+            const double ux = (b.x - a.x) / length, uy = (b.y - a.y) / length;
+            // Where a point lies along the Italian segment, from a.
+            auto along = [&](WallPoint p) { return (p.x - a.x) * ux + (p.y - a.y) * uy; };
+            for (const Piece& part : bab.litParts) {
+                for (const WallPoint& p : part) {
+                    if (std::hypot(p.x, p.y) > 6 * site.gnomonCm) continue;
+                    EXPECT_LT(distanceToLine(p, a, b), 1e-9 * site.gnomonCm) << hour;
+                }
+                // Disjoint: the Babylonian part lies beyond the Italian one's ends.
+                const double lowB = std::min(along(part.front()), along(part.back()));
+                const double highB = std::max(along(part.front()), along(part.back()));
+                for (const Piece& itPart : it.litParts) {
+                    const double lowI = std::min(along(itPart.front()), along(itPart.back()));
+                    const double highI = std::max(along(itPart.front()), along(itPart.back()));
+                    EXPECT_TRUE(highB <= lowI + 1e-6 * site.gnomonCm || lowB >= highI - 1e-6 * site.gnomonCm)
+                        << hour << ": [" << lowB << ", " << highB << "] and [" << lowI << ", " << highI << "]";
+                }
+            }
+            ++shared;
+        }
+    }
+    EXPECT_GT(shared, 3);
+}
+
 // The sixth temporary hour is noon every day: its points lie on the noon
 // line of local time, and each temporary curve's polyline keeps within
 // 0.1 mm of the textbook's curve where it is drawn.
