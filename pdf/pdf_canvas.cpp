@@ -178,11 +178,11 @@ void PdfCanvas::uprightScaleBar(PaperPoint top, double lengthCm, double thicknes
     cairo_rectangle(cr_, (top.x - thicknessCm / 2) * pointsPerCm, top.y * pointsPerCm, thicknessCm * pointsPerCm,
                     lengthCm * pointsPerCm);
     cairo_fill(cr_);
-    const double side = top.x + thicknessCm / 2;
+    const double side = top.x - thicknessCm / 2;
     for (int i = 0; i <= 10; ++i) {
         const double y = top.y + lengthCm * i / 10;
         moveTo({side, y});
-        lineTo({side + thicknessCm * (i % 5 == 0 ? 1.5 : 0.8), y});
+        lineTo({side - thicknessCm * (i % 5 == 0 ? 1.5 : 0.8), y});
     }
     cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
     stroke(thicknessCm * 10 / 5);  // as the bar across
