@@ -96,7 +96,11 @@ void PdfCanvas::mark(const Mark& m, const SheetView& view, double lineScale) {
             cairo_arc(cr_, at.x * pointsPerCm, at.y * pointsPerCm, nodusDotMm * lineScale * pointsPerMm, 0, 2 * M_PI);
             cairo_set_source_rgb(cr_, 0, 0, 0);
             cairo_fill(cr_);
-            [[fallthrough]];
+            // and the radial point's ring round the dot
+            cairo_new_sub_path(cr_);
+            cairo_arc(cr_, at.x * pointsPerCm, at.y * pointsPerCm, radialRingRadiusMm * lineScale * pointsPerMm, 0, 2 * M_PI);
+            stroke(markLineMm * lineScale);
+            return;
         case MarkKind::Nail: {
             const double r = style::nailRingRadiusMm * lineScale / 10, arm = r / std::sqrt(2.0);
             moveTo({at.x - arm, at.y - arm});

@@ -219,16 +219,21 @@ def while_staging(act, ignored=()):
             p = start(case.args, folder, ignored=ignored)
             temporary = watch.next_name(p)
             caught = False
-            if temporary is not None:
+            while temporary is not None:
                 os.kill(p.pid, signal.SIGSTOP)
                 _, status = os.waitpid(p.pid, os.WUNTRACED)
-                if os.WIFSTOPPED(status):
-                    caught = os.path.exists(os.path.join(folder, temporary)) and not holds_ending_signals(p.pid)
-                    if caught:
-                        act(p.pid, folder)
-                    os.kill(p.pid, signal.SIGCONT)
-                else:  # it had ended before the stop: reaped here, not by p.wait()
+                if not os.WIFSTOPPED(status):  # it had ended: reaped here, not by p.wait()
                     p.returncode = os.waitstatus_to_exitcode(status)
+                    break
+                there = os.path.exists(os.path.join(folder, temporary))
+                # Stopped while it holds the signals (making its temporary
+                # file, say): let it go on a little, and stop it again.
+                caught = there and not holds_ending_signals(p.pid)
+                if caught:
+                    act(p.pid, folder)
+                os.kill(p.pid, signal.SIGCONT)
+                if caught or not there:
+                    break
             err = watch.message + p.stderr.read()
             p.wait(timeout=60)
             watch.close()
