@@ -128,7 +128,10 @@ void tilePage(PdfCanvas& canvas, const SheetIndex& index, const PageTiling& tili
     canvas.clipTo(tiling.drawingFrame);
     canvas.drawing(index, view, tile.wall, 1);
     if (titleBlockMeets(drawing.title, tile.wall)) canvas.titleBlock(drawing.title, view);
-    if (drawing.uprightScaleBarTop) canvas.uprightScaleBar(view.toPaper(*drawing.uprightScaleBarTop), uprightScaleBarCm, 0.2);
+    // The shadow board's, in its right margin: its ticks toward the grid.
+    if (drawing.uprightScaleBarTop) {
+        canvas.uprightScaleBar(view.toPaper(*drawing.uprightScaleBarTop), uprightScaleBarCm, 0.2, PdfCanvas::TickSide::Left);
+    }
     canvas.unclip();
     canvas.rectangle(tiling.drawingFrame, frameLineMm, frameGrey);
     for (const WallPoint& m : tile.alignmentMarks) canvas.registrationMark(view.toPaper(m), alignmentArmMm, alignmentLineMm);
