@@ -91,8 +91,10 @@ const HelpBlock helpBlocks[] = {
            N_("le ore di --hours che non sono modern in CSV, colonne sistema,ora,giorno,x_cm,y_cm,illuminato "
               "(sistema italiche, babilonesi o temporarie; giorno come nella tabella, ai solstizi veri dell'anno)")),
     option(N_("-r, --area=SINISTRA,ALTO,DESTRA,BASSO"),
-           N_("la parte di parete disegnata, in cm dal piede dello gnomone (predefinita: quella del disegno a "
-              "schermo, da 5 gnomoni a sinistra a 5 a destra, da 1.74 gnomoni sopra a 5.17 sotto)")),
+           N_("la parte di parete disegnata, in cm dal piede dello gnomone (predefinita: il più piccolo rettangolo "
+              "in cm interi che contiene tutte le parti illuminate delle linee orarie tra i solstizi, le linee "
+              "dei giorni, il piede e il punto radiale, fino a 6 gnomoni dal piede in ogni direzione; il "
+              "cartiglio nomina ciò che resta fuori)")),
     option(N_("-p, --paper=FOGLIO"), N_("il foglio del PDF: a4 (predefinito), a3 o letter")),
     option(N_("-L, --landscape"), N_("il foglio in orizzontale")),
     option(N_("-h, --help"), N_("mostra questo aiuto ed esce")),
@@ -152,7 +154,7 @@ const HelpBlock helpBlocks[] = {
                  "una lettura con il sole sotto l'orizzonte; 2 per "
                  "un'opzione o un valore non validi; 70 per un errore interno; 74 se non si possono scrivere le "
                  "schermate; 129 se il terminale si chiude; 130 per Ctrl+C durante l'inserimento di un numero o "
-                 "per la fine dell'input durante un inserimento. Uno standard output chiuso (una pipe chiusa "
+                 "sotto l'avviso di una finestra troppo piccola, o per la fine dell'input durante un inserimento. Uno standard output chiuso (una pipe chiusa "
                  "dal programma che legge) termina il programma con il segnale SIGPIPE: 141 per la shell.")),
 };
 

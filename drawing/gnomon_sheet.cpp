@@ -127,8 +127,11 @@ void triangleOrTrapezoid(Drawing& d, const GnomonShape& g, double h) {
     const std::string leg = g.cutAtArea ? trf("lato a parete %s (tagliato a %s)", {centimetres(L), centimetres(end)})
                                       : trf("lato a parete %s", {centimetres(L)});
     label(d, {end / 2, -mountingTabCm - h}, leg, h, "gnomon-leg");
+    // Inside the plate beside the upright where the plate is wide enough there, else outside it.
     const std::string upright = trf("gnomone %s", {centimetres(gnomon)});
-    label(d, {-halfWidth(upright, h) - h / 2, gnomon / 2}, upright, h, "gnomon-upright");
+    const double uprightAt = 0.3 * gnomon, roomThere = end * (1 - uprightAt / gnomon);
+    const double uprightX = 2 * halfWidth(upright, h) + h < roomThere ? halfWidth(upright, h) + h / 2 : -halfWidth(upright, h) - h / 2;
+    label(d, {uprightX, uprightAt}, upright, h, "gnomon-upright");
     const std::string style = trf("stilo %s", {centimetres(*g.styleCm)});
     const double across = h + halfWidth(style, h) * std::sin(psi);  // clear of the slanted side
     const WallPoint middle{end / 2, gnomon * (1 - end / 2 / L)};
@@ -137,10 +140,15 @@ void triangleOrTrapezoid(Drawing& d, const GnomonShape& g, double h) {
     label(d, {halfWidth(tr("piede"), h) + h / 2, -h}, tr("piede"), h, "gnomon-foot");
     std::vector<std::string> notes{
         trf("Sagoma dello gnomone in scala 1:1: altezza dello stilo ψ = %s", {degrees(g.styleHeightDeg)}),
-        tr("Ritagliare lungo il contorno; piegare la linguetta lungo la linea tratteggiata."),
-        tr("Fissare la linguetta sulla parete lungo la sustilare, con l'angolo retto"),
-        tr("al piede dello gnomone e lo stilo verso il punto radiale.")};
-    if (g.cutAtArea) notes.push_back(trf("Il punto radiale è fuori dall'area, a %s dal piede: lo stilo è tagliato.", {centimetres(L)}));
+        tr("Ritagliare lungo il contorno;"),
+        tr("piegare la linguetta lungo la linea tratteggiata."),
+        tr("Fissare la linguetta sulla parete lungo la sustilare,"),
+        tr("con l'angolo retto al piede dello gnomone"),
+        tr("e lo stilo verso il punto radiale.")};
+    if (g.cutAtArea) {
+        notes.push_back(trf("Il punto radiale è fuori dall'area, a %s dal piede:", {centimetres(L)}));
+        notes.push_back(tr("lo stilo è tagliato."));
+    }
     instructions(d, notes, end / 2, -mountingTabCm - 3 * h, h);
 }
 
@@ -157,9 +165,9 @@ void rectangle(Drawing& d, const GnomonShape& g, double h) {
     label(d, {0, h}, tr("piede"), h, "gnomon-foot");
     instructions(d,
                  {trf("Sagoma dello gnomone in scala 1:1: lo stilo è parallelo alla parete, a %s", {centimetres(gnomon)}),
-                  tr("Ritagliare lungo il contorno; piegare la linguetta lungo la linea tratteggiata."),
-                  tr("Fissare la linguetta sulla parete lungo la sustilare, con il segno del piede"),
-                  tr("sul piede dello gnomone e il lato alto parallelo alla parete.")},
+                  tr("Ritagliare lungo il contorno;"), tr("piegare la linguetta lungo la linea tratteggiata."),
+                  tr("Fissare la linguetta sulla parete lungo la sustilare,"),
+                  tr("con il segno del piede sul piede dello gnomone"), tr("e il lato alto parallelo alla parete.")},
                  (a + b) / 2, -mountingTabCm - 3 * h, h);
 }
 

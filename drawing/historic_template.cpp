@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "core/translation.hpp"
 #include "drawing/pieces.hpp"
 #include "drawing/template_labels.hpp"
 #include "drawing/template_style.hpp"
@@ -14,14 +14,29 @@ namespace meridiana {
 
 namespace {
 
-bool lineKindOf(HourSystem system, LineKind& kind, LabelKind& label) {
+// The kinds of a historic system's lines and labels.
+LineKind lineKindOf(HourSystem system) {
     switch (system) {
-        case HourSystem::Italian: kind = LineKind::ItalianHour, label = LabelKind::ItalianHour; return true;
-        case HourSystem::Babylonian: kind = LineKind::BabylonianHour, label = LabelKind::BabylonianHour; return true;
-        case HourSystem::Temporary: kind = LineKind::TemporaryHour, label = LabelKind::TemporaryHour; return true;
-        case HourSystem::Modern: break;
+        case HourSystem::Babylonian: return LineKind::BabylonianHour;
+        case HourSystem::Temporary: return LineKind::TemporaryHour;
+        default: return LineKind::ItalianHour;
     }
-    return false;
+}
+LabelKind labelKindOf(HourSystem system) {
+    switch (system) {
+        case HourSystem::Babylonian: return LabelKind::BabylonianHour;
+        case HourSystem::Temporary: return LabelKind::TemporaryHour;
+        default: return LabelKind::ItalianHour;
+    }
+}
+
+// How the title block names a line that the area leaves out.
+const char* leftOutName(HourSystem system) {
+    switch (system) {
+        case HourSystem::Babylonian: return N_("ora babilonese %s");
+        case HourSystem::Temporary: return N_("ora temporaria %s");
+        default: return N_("ora italica %s");
+    }
 }
 
 double lengthOf(const Piece& piece) {
@@ -180,14 +195,23 @@ std::string historicLineName(HourSystem system, int hour) {
 void addHistoricHours(Drawing& d, const DialState& s, const TemplateOptions& options) {
     const std::vector<HistoricLine> lines = historicLines(wallSiteOf(s), options.hourSystems, solsticeSpan(options.year));
     std::vector<std::pair<std::size_t, const HistoricLine*>> drawn;
+    // historicLines gives the historic systems only.
     for (const HistoricLine& line : lines) {
-        LineKind kind{};
-        LabelKind labelKind{};
-        if (!lineKindOf(line.system, kind, labelKind)) continue;
         drawn.push_back({d.lines.size(), &line});
+        // A line the sun lights that lies wholly outside the area is named.
+        if (!line.litParts.empty() && std::none_of(line.litParts.begin(), line.litParts.end(), [&](const Piece& part) {
+                return !clipToArea(part, d.area).empty();
+            })) {
+            d.leftOut.push_back(trf(leftOutName(line.system), {std::to_string(line.hour)}));
+        }
         for (const Piece& part : line.litParts) {
-            for (Piece& piece : clipToArea(part, d.area))
-                d.lines.push_back({kind, historicLineName(line.system, line.hour), false, std::move(piece)});
+            for (Piece& piece : clipToArea(part, d.area)) {
+                Polyline polyline;
+                polyline.kind = lineKindOf(line.system);
+                polyline.name = historicLineName(line.system, line.hour);
+                polyline.points = std::move(piece);
+                d.lines.push_back(std::move(polyline));
+            }
         }
     }
     // Every line is drawn before the first label is placed, so no label
@@ -196,10 +220,8 @@ void addHistoricHours(Drawing& d, const DialState& s, const TemplateOptions& opt
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         const std::size_t end = i + 1 < drawn.size() ? drawn[i + 1].first : d.lines.size();
         const HistoricLine& line = *drawn[i].second;
-        LineKind kind{};
-        LabelKind labelKind{};
-        lineKindOf(line.system, kind, labelKind);
-        labelHistoricLine(d, boxes, drawn[i].first, end, labelKind, historicLineName(line.system, line.hour), line.hour);
+        labelHistoricLine(d, boxes, drawn[i].first, end, labelKindOf(line.system), historicLineName(line.system, line.hour),
+                          line.hour);
     }
 }
 
