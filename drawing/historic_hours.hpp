@@ -58,6 +58,7 @@ struct HistoricLine {
     std::vector<Piece> litParts;
 };
 
+// The step between samples: a quarter degree of declination, in radians.
 inline constexpr long double historicStepRad = 0.25L * std::numbers::pi_v<long double> / 180;
 // The curve's greatest distance from its polyline, cm on the wall.
 inline constexpr double temporaryToleranceCm = 0.01;
