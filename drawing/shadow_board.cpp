@@ -139,7 +139,7 @@ Drawing shadowBoard(float nailMm, const PaperLayout& layout) {
     t.scaleBarStart = {d.area.left, barY};
     t.scaleBarLengthCm = scaleBarLengthCm;
     // Shorter than the bar, which its end ticks would cross.
-    t.scaleBarNote = tr("stampare al 100%: le due barre misurano 10 cm");
+    t.scaleBarNote = tr("stampare al 100%: ogni barra misura 10 cm");
     return d;
 }
 

@@ -265,7 +265,7 @@ std::string documentHead(const Drawing& d, std::string_view title) {
 }  // namespace
 
 std::string templateSvg(const Drawing& d) {
-    std::string out = documentHead(d, "Orologio solare: sagoma in scala 1:1");
+    std::string out = documentHead(d, tr("Orologio solare: sagoma in scala 1:1"));
     // The construction lines first, under everything else.
     for (const LineKind kind : {LineKind::PlumbLine, LineKind::HorizonLine, LineKind::NoonMeridian}) {
         if (holds(d, groupOf(kind))) writeGroupOfLines(out, d, groupOf(kind));

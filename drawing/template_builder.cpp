@@ -2,6 +2,8 @@
 // point, the substyle, the hour lines, the date lines, the title block.
 #include "drawing/template_builder.hpp"
 
+#include "core/translation.hpp"
+
 #include <cmath>
 
 #include "core/fault.hpp"
@@ -36,7 +38,8 @@ void addGnomonFoot(Drawing& d) {
     }
     d.marks.push_back({MarkKind::GnomonFoot, foot});
     const double h = minorLabelHeight(d.area);
-    d.labels.push_back({LabelKind::Mark, keptInside({foot.x + 6 * h, foot.y - h}, d.area, h, "piede dello gnomone"), "piede dello gnomone", h, "gnomon-foot"});
+    const std::string footLabel = tr("piede dello gnomone");
+    d.labels.push_back({LabelKind::Mark, keptInside({foot.x + 6 * h, foot.y - h}, d.area, h, footLabel), footLabel, h, "gnomon-foot"});
 }
 
 void addRadialPoint(Drawing& d, const DialAngles& angles) {
@@ -48,7 +51,8 @@ void addRadialPoint(Drawing& d, const DialAngles& angles) {
     const WallPoint at = *angles.radialPoint;
     d.marks.push_back({MarkKind::RadialPoint, at});
     const double h = minorLabelHeight(d.area);
-    d.labels.push_back({LabelKind::Mark, keptInside({at.x + 5 * h, at.y + h}, d.area, h, "punto radiale"), "punto radiale", h, "radial-point"});
+    const std::string radialLabel = tr("punto radiale");
+    d.labels.push_back({LabelKind::Mark, keptInside({at.x + 5 * h, at.y + h}, d.area, h, radialLabel), radialLabel, h, "radial-point"});
 }
 
 // The line through the foot along the substyle, across the whole area.
@@ -142,9 +146,9 @@ struct SolsticeLine {
 // season's name would be wrong in the South); the table's season gives the
 // declination.
 constexpr SolsticeLine solsticeLines[] = {
-    {-1, "december-solstice", "21 dicembre"},
-    {0, "equinox", "21 marzo, 23 settembre"},
-    {1, "june-solstice", "21 giugno"},
+    {-1, "december-solstice", N_("21 dicembre")},
+    {0, "equinox", N_("21 marzo, 23 settembre")},
+    {1, "june-solstice", N_("21 giugno")},
 };
 
 // The curves of the set chosen: the year's solstices and the equinox at 0,
@@ -155,7 +159,7 @@ std::vector<DateLine> dateLinesOf(DialState& s, const TemplateOptions& options) 
         const SolsticeRange range = solsticeRange(options.year);
         for (const SolsticeLine& line : solsticeLines) {
             const float declination = line.seasonIndex < 0 ? range.decemberRad : line.seasonIndex > 0 ? range.juneRad : 0.0f;
-            lines.push_back({declination, line.name, line.label});
+            lines.push_back({declination, line.name, tr(line.label)});
         }
         return lines;
     }

@@ -35,8 +35,10 @@ public:
     // with a tick every tenth above it and, unless label is empty, the words
     // "0" and label below its ends.
     void scaleBar(PaperPoint leftEnd, double lengthCm, double thicknessCm, double fontCm, const std::string& label);
-    // The same bar upright, without words, hanging from top, its ticks to its left.
-    void uprightScaleBar(PaperPoint top, double lengthCm, double thicknessCm);
+    // The same bar upright, without words, hanging from top, its ticks on
+    // the side named (toward what it stands beside).
+    enum class TickSide { Left, Right };
+    void uprightScaleBar(PaperPoint top, double lengthCm, double thicknessCm, TickSide ticks = TickSide::Right);
     // A thin cross with arms of armMm, centred on at.
     void cross(PaperPoint at, double armMm, double widthMm);
     // One line of text with its baseline at at.y, aligned on at.x.

@@ -65,7 +65,11 @@ PaperRect onPaper(const SheetView& view, const WallArea& wall) {
     return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
 }
 
-std::string sheetOf(long page, long pages) { return "foglio " + std::to_string(page) + " di " + std::to_string(pages); }
+std::string sheetOf(long page, long pages) { return trf("foglio %s di %s", {std::to_string(page), std::to_string(pages)}); }
+
+std::string rowAndColumn(long row, long column) {
+    return trf("riga %s, colonna %s", {std::to_string(row), std::to_string(column)});
+}
 
 // The foot of every sheet: its name, how to print it, and the bar that shows
 // whether it was printed at 100% across; the upright bar, for the paper
@@ -74,7 +78,7 @@ void footer(PdfCanvas& canvas, const PageTiling& tiling, const std::string& name
     const PaperRect& f = tiling.drawingFrame;
     const double top = f.top + f.height;
     canvas.text({f.left, top + 0.65}, 0.35, name, TextAlign::Left, true);
-    canvas.text({f.left, top + 1.2}, 0.25, "stampare al 100%: le due barre misurano 10 cm", TextAlign::Left);
+    canvas.text({f.left, top + 1.2}, 0.25, tr("stampare al 100%: le due barre misurano 10 cm"), TextAlign::Left);
     canvas.scaleBar({f.left + f.width - style::scaleBarCm, top + 0.55}, style::scaleBarCm, 0.15, 0.25, "10 cm");
     canvas.uprightScaleBar({style::uprightBarFromEdgeCm, f.top + (f.height - style::scaleBarCm) / 2}, style::scaleBarCm,
                            0.15);
@@ -114,10 +118,8 @@ void edges(PdfCanvas& canvas, const PageTiling& tiling, const PageTile& tile) {
 // The name at a tile's foot: its place in the grid and in the document,
 // after what it is a sheet of ("" for the dial).
 std::string tileName(const PageTiling& tiling, const PageTile& tile, long pages, const std::string& of) {
-    if (pages == 1) return "foglio unico";
-    const std::string place = tiling.tiles.size() == 1 ? std::string()
-                                                       : "riga " + std::to_string(tile.row) + ", colonna " +
-                                                             std::to_string(tile.column) + " · ";
+    if (pages == 1) return tr("foglio unico");
+    const std::string place = tiling.tiles.size() == 1 ? std::string() : rowAndColumn(tile.row, tile.column) + " · ";
     return (of.empty() ? "" : of + " · ") + place + sheetOf(tile.sheet, pages);
 }
 
@@ -128,7 +130,10 @@ void tilePage(PdfCanvas& canvas, const SheetIndex& index, const PageTiling& tili
     canvas.clipTo(tiling.drawingFrame);
     canvas.drawing(index, view, tile.wall, 1);
     if (titleBlockMeets(drawing.title, tile.wall)) canvas.titleBlock(drawing.title, view);
-    if (drawing.uprightScaleBarTop) canvas.uprightScaleBar(view.toPaper(*drawing.uprightScaleBarTop), uprightScaleBarCm, 0.2);
+    // The shadow board's, in its right margin: its ticks toward the grid.
+    if (drawing.uprightScaleBarTop) {
+        canvas.uprightScaleBar(view.toPaper(*drawing.uprightScaleBarTop), uprightScaleBarCm, 0.2, PdfCanvas::TickSide::Left);
+    }
     canvas.unclip();
     canvas.rectangle(tiling.drawingFrame, frameLineMm, frameGrey);
     for (const WallPoint& m : tile.alignmentMarks) canvas.registrationMark(view.toPaper(m), alignmentArmMm, alignmentLineMm);
@@ -147,16 +152,16 @@ void mapPage(PdfCanvas& canvas, const SheetIndex& index, const PageTiling& tilin
     const PaperRect& f = tiling.drawingFrame;
     const long printed = tiling.sheetCount() - 1;
     const WallArea size = drawing.extent();
-    canvas.text({f.left, f.top + 0.55}, 0.5, "Schema di montaggio", TextAlign::Left, true);
+    canvas.text({f.left, f.top + 0.55}, 0.5, tr("Schema di montaggio"), TextAlign::Left, true);
     canvas.text({f.left, f.top + 1.1}, 0.3,
-                std::to_string(tiling.rows) + " righe × " + std::to_string(tiling.columns) +
-                    " colonne di fogli a grandezza naturale, sovrapposti di 1 cm; " + std::to_string(printed) +
-                    " stampati, gli altri senza disegno",
+                trf("%s righe × %s colonne di fogli a grandezza naturale, sovrapposti di 1 cm; %s stampati, gli altri "
+                    "senza disegno",
+                    {std::to_string(tiling.rows), std::to_string(tiling.columns), std::to_string(printed)}),
                 TextAlign::Left);
     canvas.text({f.left, f.top + 1.6}, 0.3,
-                "disegno di " + centimetres(size.width()) + " × " + centimetres(size.height()) +
-                    " cm; scala di questo schema 1:" + std::to_string(std::lround(1 / map.view.scale)) +
-                    "; far coincidere le croci dei fogli vicini",
+                trf("disegno di %s × %s cm; scala di questo schema 1:%s; far coincidere le croci dei fogli vicini",
+                    {centimetres(size.width()), centimetres(size.height()),
+                     std::to_string(std::lround(1 / map.view.scale))}),
                 TextAlign::Left);
     if (!gnomonSheets.empty()) canvas.text({f.left + f.width, f.top + 0.55}, 0.3, gnomonSheets, TextAlign::Right);
     canvas.clipTo(onPaper(map.view, map.covered));
@@ -171,10 +176,9 @@ void mapPage(PdfCanvas& canvas, const SheetIndex& index, const PageTiling& tilin
         // Grey, so that the dial shows through its sheets' names.
         if (t.printed) {
             canvas.centredText(centre, numberFont, std::to_string(t.sheet), mapNameGrey);
-            canvas.centredText({centre.x, centre.y + numberFont}, nameFont,
-                               "riga " + std::to_string(t.row) + ", colonna " + std::to_string(t.column), mapNameGrey);
+            canvas.centredText({centre.x, centre.y + numberFont}, nameFont, rowAndColumn(t.row, t.column), mapNameGrey);
         } else {
-            canvas.centredText(centre, nameFont, "non stampato", mapNameGrey);
+            canvas.centredText(centre, nameFont, tr("non stampato"), mapNameGrey);
         }
     }
     // The title block's lines, readable, in the room the map leaves; not the
@@ -185,7 +189,7 @@ void mapPage(PdfCanvas& canvas, const SheetIndex& index, const PageTiling& tilin
         if (baseline > f.top + f.height) break;
         canvas.text({f.left, baseline}, mapDataFontCm, titleLines[i], TextAlign::Left);
     }
-    footer(canvas, tiling, "schema di montaggio · " + sheetOf(1, pages));
+    footer(canvas, tiling, std::string(tr("schema di montaggio")) + " · " + sheetOf(1, pages));
 }
 
 }  // namespace
@@ -217,7 +221,7 @@ std::string templatePdf(const Drawing& drawing, const PaperLayout& layout, const
     std::unique_ptr<cairo_surface_t, SurfaceCloser> surface(cairo_pdf_surface_create_for_stream(
         appendBytes, &bytes, tiling.paper.width * pointsPerCm, tiling.paper.height * pointsPerCm));
     check(cairo_surface_status(surface.get()));
-    const std::string title = drawing.documentName.empty() ? "Modello del quadrante a grandezza naturale" : drawing.documentName;
+    const std::string title = drawing.documentName.empty() ? tr("Modello del quadrante a grandezza naturale") : drawing.documentName;
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "meridiana " MERIDIANA_VERSION);
     {

@@ -39,6 +39,8 @@ const Site sites[] = {
     {"70 West", {45, 12.5f, 160, 10, 1}},
     {"North wall at -33.9", {-33.9f, 18.4f, 270, 20, 2}},
     {"latitude 64", {64, 10.5f, 90, 10, 1}},
+    // The sun through the zenith in May and July, away from the zone's meridian.
+    {"latitude 20", {20, 7.3f, 100, 10, 1}},
     {"45 on the meridian", {45, 15, 90, 10, 1}},
     {"45, 0.0001 off", {45, 15.0001f, 90, 10, 1}},
     {"45, 0.001 off", {45, 15.001f, 90, 10, 1}},
