@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "drawing/pieces.hpp"
 #include "drawing/template_labels.hpp"
 #include "format/number_text.hpp"
 
@@ -11,17 +12,31 @@ namespace meridiana {
 namespace {
 
 constexpr double characterWidthShare = 0.6;  // a character's width as a share of the label's height
+constexpr int searchSteps = 12;              // label heights back along the line
 
 double halfWidth(const std::string& text, double h) { return static_cast<double>(text.size()) * characterWidthShare * h / 2; }
 
-bool overlapsALabel(const Drawing& d, WallPoint at, double h, const std::string& text) {
-    for (const Label& l : d.labels) {
-        if (std::fabs(l.at.x - at.x) < halfWidth(l.text, l.heightCm) + halfWidth(text, h) &&
-            std::fabs(l.at.y - at.y) < (l.heightCm + h) / 2) {
-            return true;
-        }
+WallArea boxOf(WallPoint at, const std::string& text, double h) {
+    const double w = halfWidth(text, h);
+    return {at.x - w, at.y + h / 2, at.x + w, at.y - h / 2};
+}
+
+// Whether a label there would lie clear of the dial's lines, its marks and
+// every label placed before, inside the area.
+bool free(const Drawing& d, WallPoint at, double h, const std::string& text) {
+    const WallArea box = boxOf(at, text, h);
+    if (box.left < d.area.left || box.right > d.area.right || box.bottom < d.area.bottom || box.top > d.area.top) return false;
+    for (const Polyline& line : d.lines) {
+        if (!isConstruction(line.kind) && !clipToArea(line.points, box).empty()) return false;
     }
-    return false;
+    for (const Mark& m : d.marks) {
+        if (insideArea(m.at, box)) return false;
+    }
+    for (const Label& l : d.labels) {
+        const WallArea other = boxOf(l.at, l.text, l.heightCm);
+        if (box.left < other.right && other.left < box.right && box.bottom < other.top && other.bottom < box.top) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -59,21 +74,20 @@ void labelSummerHour(Drawing& d, std::size_t firstPiece, float clockTime, std::o
     const std::string text = summerHourText(clockTime);
     const double h = minorLabelHeight(d.area);
     const double off = halfWidth(text, h) + h;
-    // Beside the end on either side, then a little back along the line.
-    const WallPoint candidates[] = {
-        {end.x + across.x * off, end.y + across.y * off},
-        {end.x - across.x * off, end.y - across.y * off},
-        {end.x + across.x * off - along.x * 2 * h, end.y + across.y * off - along.y * 2 * h},
-        {end.x - across.x * off - along.x * 2 * h, end.y - across.y * off - along.y * 2 * h},
-    };
-    WallPoint at = keptInside(candidates[0], d.area, h, text);
-    for (const WallPoint& candidate : candidates) {
-        const WallPoint inside = keptInside(candidate, d.area, h, text);
-        if (!overlapsALabel(d, inside, h, text)) {
-            at = inside;
-            break;
+    // Beside the end on either side, then farther back along the line, then
+    // beyond the end; the first place clear of lines and labels wins, and
+    // where none is, the first beside the end.
+    WallPoint at = keptInside({end.x + across.x * off, end.y + across.y * off}, d.area, h, text);
+    bool placed = false;
+    for (int back = 0; back <= searchSteps && !placed; ++back) {
+        for (const double side : {1.0, -1.0}) {
+            const double b = back * h;
+            const WallPoint candidate{end.x + side * across.x * off - along.x * b, end.y + side * across.y * off - along.y * b};
+            if (!placed && free(d, candidate, h, text)) at = candidate, placed = true;
         }
     }
+    const WallPoint beyond{end.x + along.x * (off + h), end.y + along.y * (off + h)};
+    if (!placed && free(d, beyond, h, text)) at = beyond;
     d.labels.push_back({LabelKind::SummerHour, at, text, h, line->name});
 }
 
