@@ -87,11 +87,12 @@ std::string tileName(const PageTiling& tiling, const PageTile& tile, long page, 
 void tilePage(PdfCanvas& canvas, const Drawing& drawing, const PageTiling& tiling, const PageTile& tile,
               const std::string& name) {
     const SheetView view = tiling.tileView(tile);
-    canvas.clipTo(tiling.drawingFrame);
-    canvas.drawing(drawing, view, tile.wall, 1);
-    if (titleBlockMeets(drawing.title, tile.wall)) canvas.titleBlock(drawing.title, view);
-    if (drawing.uprightScaleBarTop) canvas.uprightScaleBar(view.toPaper(*drawing.uprightScaleBarTop), uprightScaleBarCm, 0.2);
-    canvas.unclip();
+    {
+        const PdfCanvas::Clip clip(canvas, tiling.drawingFrame);
+        canvas.drawing(drawing, view, tile.wall, 1);
+        if (titleBlockMeets(drawing.title, tile.wall)) canvas.titleBlock(drawing.title, view);
+        if (drawing.uprightScaleBarTop) canvas.uprightScaleBar(view.toPaper(*drawing.uprightScaleBarTop), uprightScaleBarCm, 0.2);
+    }
     canvas.rectangle(tiling.drawingFrame, frameLineMm, frameGrey);
     for (const WallPoint& m : tile.alignmentMarks) canvas.registrationMark(view.toPaper(m), alignmentArmMm, alignmentLineMm);
     footer(canvas, tiling, name);
@@ -112,9 +113,10 @@ void mapPage(PdfCanvas& canvas, const Drawing& drawing, const PageTiling& tiling
                     "; far coincidere le croci dei fogli vicini",
                 TextAlign::Left);
     if (!gnomonSheets.empty()) canvas.text({f.left + f.width, f.top + 0.55}, 0.3, gnomonSheets, TextAlign::Right);
-    canvas.clipTo(onPaper(map.view, map.covered));
-    canvas.drawing(drawing, map.view, map.covered, mapLineScale);
-    canvas.unclip();
+    {
+        const PdfCanvas::Clip clip(canvas, onPaper(map.view, map.covered));
+        canvas.drawing(drawing, map.view, map.covered, mapLineScale);
+    }
     const double tileWidth = tiling.drawingFrame.width * map.view.scale;
     const double numberFont = std::min(0.6, tileWidth / 4), nameFont = std::min(0.25, tileWidth / 10);
     for (std::size_t i = 0; i < tiling.tiles.size(); ++i) {

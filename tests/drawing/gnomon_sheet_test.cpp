@@ -88,7 +88,9 @@ TEST(GnomonSheet, ThePlateOfTheStyleAgainstTheTextbookTriangle) {
                     outline.points.end());
         // Every vertex above the wall but off the upright lies on the style, y = g (1 − x / L).
         for (const WallPoint& p : outline.points) {
-            if (p.y > 0 && p.x > 0) EXPECT_NEAR(p.y, g * (1 - p.x / L), hundredthMmInCm) << p.x;
+            if (p.y > 0 && p.x > 0) {
+                EXPECT_NEAR(p.y, g * (1 - p.x / L), hundredthMmInCm) << p.x;
+            }
         }
         // The tab, 1.5 cm below the wall leg.
         const double lowest = std::min_element(outline.points.begin(), outline.points.end(), [](auto& a, auto& b) { return a.y < b.y; })->y;
