@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/setup.sh tmux clang libclang-rt-14-dev libbenchmark-dev poppler-utils libsixel-bin \
-  groff-base man-db mandoc dpkg-dev lintian python3-mpmath locales
+  groff-base man-db mandoc dpkg-dev lintian python3-mpmath python3-ezdxf locales
 jobs=$(nproc)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMERIDIANA_BENCH=ON -DMERIDIANA_WERROR=ON >/dev/null

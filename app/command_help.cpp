@@ -91,8 +91,10 @@ const HelpBlock helpBlocks[] = {
            N_("le ore di --hours che non sono modern in CSV, colonne sistema,ora,giorno,x_cm,y_cm,illuminato "
               "(sistema italiche, babilonesi o temporarie; giorno come nella tabella, ai solstizi veri dell'anno)")),
     option(N_("-r, --area=SINISTRA,ALTO,DESTRA,BASSO"),
-           N_("la parte di parete disegnata, in cm dal piede dello gnomone (predefinita: quella del disegno a "
-              "schermo, da 5 gnomoni a sinistra a 5 a destra, da 1.74 gnomoni sopra a 5.17 sotto)")),
+           N_("la parte di parete disegnata, in cm dal piede dello gnomone (predefinita: il più piccolo rettangolo "
+              "in cm interi che contiene tutte le parti illuminate delle linee orarie tra i solstizi, le linee "
+              "dei giorni, il piede e il punto radiale, fino a 6 gnomoni dal piede in ogni direzione; il "
+              "cartiglio nomina ciò che resta fuori)")),
     option(N_("-p, --paper=FOGLIO"), N_("il foglio del PDF: a4 (predefinito), a3 o letter")),
     option(N_("-L, --landscape"), N_("il foglio in orizzontale")),
     option(N_("-h, --help"), N_("mostra questo aiuto ed esce")),

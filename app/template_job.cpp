@@ -9,6 +9,7 @@
 #include "core/translation.hpp"
 #include "drawing/analemmas.hpp"
 #include "drawing/csv_writer.hpp"
+#include "drawing/default_area.hpp"
 #include "drawing/dial_angles.hpp"
 #include "drawing/dxf_writer.hpp"
 #include "drawing/equation_of_time.hpp"
@@ -37,12 +38,22 @@ DialState derivedFrom(const DialState& entered) {
 // current one.
 constexpr int fallbackYear = 2000;
 
-TemplateOptions templateOptionsOf(const CommandRequest& r, const DialState& s) {
-    TemplateOptions options{r.stepMinutes, r.area ? *r.area : screenFrameArea(s.gnomonLength)};
+// The request's options, the area aside.
+TemplateOptions requestOptions(const CommandRequest& r) {
+    TemplateOptions options;
+    options.stepMinutes = r.stepMinutes;
     options.meanTime = r.meanTime;
     options.year = r.year.value_or(fallbackYear);
     options.dateLines = r.dateLines;
+    options.summerTime = r.summerTime;
     options.hourSystems = r.hourSystems;
+    return options;
+}
+
+// With the area drawn: the one asked for, or the whole lit dial.
+TemplateOptions templateOptionsOf(const CommandRequest& r, const DialState& s) {
+    TemplateOptions options = requestOptions(r);
+    options.area = r.area ? *r.area : defaultArea(s, options);
     return options;
 }
 
@@ -82,7 +93,7 @@ std::string gnomonBytes(const CommandRequest& r, const DialState& s, JobOutputs&
 std::string anglesText(DialState s, const CommandRequest& r) {
     const DialAngles angles = dialAngles(s);
     std::string text;
-    for (const std::string& line : titleLines(s, angles, templateOptionsOf(r, s))) text += line + "\n";
+    for (const std::string& line : titleLines(s, angles, requestOptions(r))) text += line + "\n";
     return text;
 }
 
@@ -103,14 +114,14 @@ std::vector<OutputFile> filesOf(const CommandRequest& r, const DialState& entere
     if (r.templatePath) files.push_back({*r.templatePath, templateBytes(r, s, outputs)});
     if (r.tablePath) files.push_back({*r.tablePath, tableCsv(tablePoints(s, r.stepMinutes))});
     if (r.analemmasPath) {
-        files.push_back({*r.analemmasPath, analemmaCsv(analemmaPoints(s, templateOptionsOf(r, s).year, r.stepMinutes))});
+        files.push_back({*r.analemmasPath, analemmaCsv(analemmaPoints(s, requestOptions(r).year, r.stepMinutes))});
     }
     if (r.gnomonPath) files.push_back({*r.gnomonPath, gnomonBytes(r, s, outputs)});
     if (r.equationOfTimePath) {
-        files.push_back({*r.equationOfTimePath, equationOfTimeCsv(yearCorrections(templateOptionsOf(r, s).year, s.timeZone))});
+        files.push_back({*r.equationOfTimePath, equationOfTimeCsv(yearCorrections(requestOptions(r).year, s.timeZone))});
     }
     if (r.hoursTablePath) {
-        const TemplateOptions options = templateOptionsOf(r, s);
+        const TemplateOptions options = requestOptions(r);
         files.push_back({*r.hoursTablePath,
                          historicHoursCsv(historicTable(wallSiteOf(entered), options.hourSystems, solsticeSpan(options.year)))});
     }

@@ -108,5 +108,27 @@ void sheetLimitPdfAgainstSvg(benchmark::State& state) {
 }
 BENCHMARK(sheetLimitPdfAgainstSvg)->Unit(benchmark::kSecond)->Iterations(3);
 
+// The historic hours: the README's wall declining 30° West, 10 cm gnomon,
+// with the Italian and Babylonian hours (and, at Arg 1, the temporary ones
+// too), the model and its SVG and PDF, with their sizes.
+void historicHoursTemplate(benchmark::State& state) {
+    DialState s = largeWall(10.0f);
+    s.wallAzimuth = 120.0f;
+    deriveAngles(s);
+    TemplateOptions options{60, screenFrameArea(s.gnomonLength)};
+    options.year = 2026;
+    options.hourSystems = {HourSystem::Italian, HourSystem::Babylonian};
+    if (state.range(0) == 1) options.hourSystems.push_back(HourSystem::Temporary);
+    std::size_t svgBytes = 0, pdfBytes = 0;
+    for (auto _ : state) {
+        const Drawing d = buildTemplate(s, options);
+        svgBytes = templateSvg(d).size();
+        pdfBytes = templatePdf(d, {Paper::A4, false}).size();
+    }
+    state.counters["svg_bytes"] = static_cast<double>(svgBytes);
+    state.counters["pdf_bytes"] = static_cast<double>(pdfBytes);
+}
+BENCHMARK(historicHoursTemplate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace meridiana

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/translation.hpp"
 #include "drawing/pieces.hpp"
 #include "drawing/template_labels.hpp"
 
@@ -20,9 +21,9 @@ struct AlignmentLine {
     const char* label;
 };
 constexpr AlignmentLine alignmentLines[] = {
-    {LineKind::PlumbLine, "plumb", "filo a piombo"},
-    {LineKind::HorizonLine, "horizon", "orizzonte (livella)"},
-    {LineKind::NoonMeridian, "true-noon", "mezzogiorno vero del luogo"},
+    {LineKind::PlumbLine, "plumb", N_("filo a piombo")},
+    {LineKind::HorizonLine, "horizon", N_("orizzonte (livella)")},
+    {LineKind::NoonMeridian, "true-noon", N_("mezzogiorno vero del luogo")},
 };
 
 double halfWidth(const std::string& text, double h) {
@@ -71,7 +72,7 @@ void labelAlignmentLines(Drawing& d) {
     for (const AlignmentLine& kind : alignmentLines) {
         const auto line = std::find_if(d.lines.begin(), d.lines.end(), [&](const Polyline& l) { return l.kind == kind.kind; });
         if (line == d.lines.end()) continue;
-        const std::string text = kind.label;
+        const std::string text = tr(kind.label);
         const WallPoint from = line->points.front(), to = line->points.back();
         const bool horizontal = kind.kind == LineKind::HorizonLine;
         // Beside the line, just off it: above a horizontal one, either side of a vertical one.

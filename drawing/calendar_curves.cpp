@@ -1,5 +1,7 @@
 #include "drawing/calendar_curves.hpp"
 
+#include "core/translation.hpp"
+
 #include <array>
 
 #include "geometry/solar_model.hpp"
@@ -16,16 +18,18 @@ struct SignCurve {
 // Ascending from the winter solstice, as the curves lie on a northern dial
 // from the top down.
 constexpr std::array<SignCurve, 7> signTable = {{
-    {"signs-capricorno", "Capricorno", 270},
-    {"signs-sagittario-acquario", "Sagittario, Acquario", 300},
-    {"signs-scorpione-pesci", "Scorpione, Pesci", 330},
-    {"signs-ariete-bilancia", "Ariete, Bilancia", 0},
-    {"signs-toro-vergine", "Toro, Vergine", 30},
-    {"signs-gemelli-leone", "Gemelli, Leone", 60},
-    {"signs-cancro", "Cancro", 90},
+    {"signs-capricorno", N_("Capricorno"), 270},
+    {"signs-sagittario-acquario", N_("Sagittario, Acquario"), 300},
+    {"signs-scorpione-pesci", N_("Scorpione, Pesci"), 330},
+    {"signs-ariete-bilancia", N_("Ariete, Bilancia"), 0},
+    {"signs-toro-vergine", N_("Toro, Vergine"), 30},
+    {"signs-gemelli-leone", N_("Gemelli, Leone"), 60},
+    {"signs-cancro", N_("Cancro"), 90},
 }};
-constexpr std::array<const char*, 12> monthAbbreviations = {"gen", "feb", "mar", "apr", "mag", "giu",
-                                                            "lug", "ago", "set", "ott", "nov", "dic"};
+// The labels, looked up in the catalogue where a curve is made; the names stay.
+constexpr std::array<const char*, 12> monthAbbreviations = {N_("gen"), N_("feb"), N_("mar"), N_("apr"),
+                                                            N_("mag"), N_("giu"), N_("lug"), N_("ago"),
+                                                            N_("set"), N_("ott"), N_("nov"), N_("dic")};
 constexpr long double noonHours = 12;
 }  // namespace
 
@@ -43,7 +47,7 @@ std::vector<DayCurve> signCurves(int year) {
         const long double declination = sign.longitudeDeg == 90    ? solstices.juneDeg
                                         : sign.longitudeDeg == 270 ? solstices.decemberDeg
                                                                    : eclipticDeclinationDeg(sign.longitudeDeg, obliquity);
-        curves.push_back({sign.name, sign.label, declination});
+        curves.push_back({sign.name, tr(sign.label), declination});
     }
     return curves;
 }
@@ -53,7 +57,7 @@ std::vector<DayCurve> monthCurves(int year, float timeZone) {
     for (int month = 1; month <= 12; ++month) {
         std::string number(month < 10 ? "0" : "");
         number += std::to_string(month);
-        curves.push_back({"month-" + number, monthAbbreviations[month - 1],
+        curves.push_back({"month-" + number, tr(monthAbbreviations[month - 1]),
                           noonDeclinationDeg({year, month, 1}, timeZone)});
     }
     return curves;

@@ -103,6 +103,7 @@ enum class LabelKind {
     BabylonianHour,  // of a Babylonian one
     TemporaryHour,   // of a temporary one
     Gnomon, // the gnomon sheet's lengths, angle and instructions
+    SummerHour,  // a whole hour's second number, for summer time, near its summer end
     Scale,  // the shadow board's figures in mm and its words
 };
 
@@ -160,6 +161,9 @@ struct Drawing {
     std::optional<WallPoint> uprightScaleBarTop;
     // The document's title; empty for a dial's template.
     std::string documentName;
+    // The parts of the dial that lie wholly outside the area, by name
+    // ("punto radiale", "linea delle 13"), for the title block to list.
+    std::vector<std::string> leftOut;
     // What the drawing covers on paper: the area, and the title block's strip
     // where it has one. Wall content stays inside the area.
     WallArea extent() const {

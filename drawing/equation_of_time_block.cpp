@@ -4,14 +4,15 @@
 #include <array>
 #include <cmath>
 
+#include "core/translation.hpp"
 #include "drawing/template_style.hpp"
 
 namespace meridiana {
 
 namespace {
 
-constexpr std::array<const char*, 12> months = {"gen", "feb", "mar", "apr", "mag", "giu",
-                                                "lug", "ago", "set", "ott", "nov", "dic"};
+constexpr std::array<const char*, 12> months = {N_("gen"), N_("feb"), N_("mar"), N_("apr"), N_("mag"), N_("giu"),
+                                                N_("lug"), N_("ago"), N_("set"), N_("ott"), N_("nov"), N_("dic")};
 // The rows the table takes (the months, then the 1st, 11th and 21st) and
 // the graph below it, in the block's lines.
 constexpr std::size_t tableRows = 4, graphRows = 4;
@@ -23,10 +24,11 @@ constexpr double graphMinutes = 20;
 }  // namespace
 
 std::vector<std::string> equationOfTimeLines(int year) {
-    std::vector<std::string> lines{"Equazione del tempo " + std::to_string(year) +
-                                   ": minuti da aggiungere alla lettura della meridiana per l'ora del fuso (se negativi, togliere)"};
+    std::vector<std::string> lines{
+        trf("Equazione del tempo %s: minuti da aggiungere alla lettura della meridiana per l'ora del fuso (se negativi, togliere)",
+            {std::to_string(year)})};
     lines.insert(lines.end(), tableRows + graphRows, "");
-    lines.push_back("Con l'ora legale si aggiunge un'ora in più.");
+    lines.push_back(tr("Con l'ora legale si aggiunge un'ora in più."));
     return lines;
 }
 
@@ -45,8 +47,8 @@ EquationOfTimeTable layOutEquationOfTime(const TitleBlock& block, std::size_t fi
     const auto cell = [&](std::size_t row, std::size_t c, std::string text, const std::string& of) {
         t.cells.push_back({LabelKind::Mark, {columnCentre(c), rowCentre(row)}, std::move(text), t.textHeightCm, of});
     };
-    cell(0, 0, "giorno", "equation-of-time");
-    for (std::size_t m = 0; m < months.size(); ++m) cell(0, m + 1, months[m], "equation-of-time");
+    cell(0, 0, tr("giorno"), "equation-of-time");
+    for (std::size_t m = 0; m < months.size(); ++m) cell(0, m + 1, tr(months[m]), "equation-of-time");
     for (const ClockCorrection& c : table) {
         const std::size_t row = c.date.day == 1 ? 1 : c.date.day == 11 ? 2 : 3;
         if (c.date.month == 1) cell(row, 0, std::to_string(c.date.day), "equation-of-time");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/translation.hpp"
 #include "drawing/dial_angles.hpp"
 
 namespace meridiana {
@@ -123,22 +124,31 @@ void triangleOrTrapezoid(Drawing& d, const GnomonShape& g, double h) {
         label(d, {L + (r + halfWidth(angle, h) + h) * std::cos(bisector), (r + h) * std::sin(bisector) + h / 2}, angle, h, "gnomon-angle");
     }
     // The lengths, each beside its side.
-    const std::string leg = "lato a parete " + centimetres(L) + (g.cutAtArea ? " (tagliato a " + centimetres(end) + ")" : "");
+    const std::string leg = g.cutAtArea ? trf("lato a parete %s (tagliato a %s)", {centimetres(L), centimetres(end)})
+                                      : trf("lato a parete %s", {centimetres(L)});
     label(d, {end / 2, -mountingTabCm - h}, leg, h, "gnomon-leg");
-    const std::string upright = "gnomone " + centimetres(gnomon);
-    label(d, {-halfWidth(upright, h) - h / 2, gnomon / 2}, upright, h, "gnomon-upright");
-    const std::string style = "stilo " + centimetres(*g.styleCm);
+    // Inside the plate beside the upright where the plate is wide enough there, else outside it.
+    const std::string upright = trf("gnomone %s", {centimetres(gnomon)});
+    const double uprightAt = 0.3 * gnomon, roomThere = end * (1 - uprightAt / gnomon);
+    const double uprightX = 2 * halfWidth(upright, h) + h < roomThere ? halfWidth(upright, h) + h / 2 : -halfWidth(upright, h) - h / 2;
+    label(d, {uprightX, uprightAt}, upright, h, "gnomon-upright");
+    const std::string style = trf("stilo %s", {centimetres(*g.styleCm)});
     const double across = h + halfWidth(style, h) * std::sin(psi);  // clear of the slanted side
     const WallPoint middle{end / 2, gnomon * (1 - end / 2 / L)};
     label(d, {middle.x + across * std::sin(psi), middle.y + across * std::cos(psi)}, style, h, "gnomon-style");
-    label(d, {0, gnomon + 1.2 * h}, "nodo", h, "nodus");
-    label(d, {halfWidth("piede", h) + h / 2, -h}, "piede", h, "gnomon-foot");
+    label(d, {0, gnomon + 1.2 * h}, tr("nodo"), h, "nodus");
+    label(d, {halfWidth(tr("piede"), h) + h / 2, -h}, tr("piede"), h, "gnomon-foot");
     std::vector<std::string> notes{
-        "Sagoma dello gnomone in scala 1:1: altezza dello stilo ψ = " + degrees(g.styleHeightDeg),
-        "Ritagliare lungo il contorno; piegare la linguetta lungo la linea tratteggiata.",
-        "Fissare la linguetta sulla parete lungo la sustilare, con l'angolo retto",
-        "al piede dello gnomone e lo stilo verso il punto radiale."};
-    if (g.cutAtArea) notes.push_back("Il punto radiale è fuori dall'area, a " + centimetres(L) + " dal piede: lo stilo è tagliato.");
+        trf("Sagoma dello gnomone in scala 1:1: altezza dello stilo ψ = %s", {degrees(g.styleHeightDeg)}),
+        tr("Ritagliare lungo il contorno;"),
+        tr("piegare la linguetta lungo la linea tratteggiata."),
+        tr("Fissare la linguetta sulla parete lungo la sustilare,"),
+        tr("con l'angolo retto al piede dello gnomone"),
+        tr("e lo stilo verso il punto radiale.")};
+    if (g.cutAtArea) {
+        notes.push_back(trf("Il punto radiale è fuori dall'area, a %s dal piede:", {centimetres(L)}));
+        notes.push_back(tr("lo stilo è tagliato."));
+    }
     instructions(d, notes, end / 2, -mountingTabCm - 3 * h, h);
 }
 
@@ -148,16 +158,16 @@ void rectangle(Drawing& d, const GnomonShape& g, double h) {
     d.lines.push_back({LineKind::GnomonFold, "gnomon-fold", true, {{a, 0}, {b, 0}}});
     d.marks.push_back({MarkKind::GnomonFoot, {0, 0}});
     d.marks.push_back({MarkKind::Nodus, {0, gnomon}});
-    label(d, {(a + b) / 2, -mountingTabCm - h}, "lato a parete " + centimetres(b - a), h, "gnomon-leg");
-    const std::string upright = "altezza " + centimetres(gnomon);
+    label(d, {(a + b) / 2, -mountingTabCm - h}, trf("lato a parete %s", {centimetres(b - a)}), h, "gnomon-leg");
+    const std::string upright = trf("altezza %s", {centimetres(gnomon)});
     label(d, {a - halfWidth(upright, h) - h / 2, gnomon / 2}, upright, h, "gnomon-upright");
-    label(d, {0, gnomon + 1.2 * h}, "nodo", h, "nodus");
-    label(d, {0, h}, "piede", h, "gnomon-foot");
+    label(d, {0, gnomon + 1.2 * h}, tr("nodo"), h, "nodus");
+    label(d, {0, h}, tr("piede"), h, "gnomon-foot");
     instructions(d,
-                 {"Sagoma dello gnomone in scala 1:1: lo stilo è parallelo alla parete, a " + centimetres(gnomon),
-                  "Ritagliare lungo il contorno; piegare la linguetta lungo la linea tratteggiata.",
-                  "Fissare la linguetta sulla parete lungo la sustilare, con il segno del piede",
-                  "sul piede dello gnomone e il lato alto parallelo alla parete."},
+                 {trf("Sagoma dello gnomone in scala 1:1: lo stilo è parallelo alla parete, a %s", {centimetres(gnomon)}),
+                  tr("Ritagliare lungo il contorno;"), tr("piegare la linguetta lungo la linea tratteggiata."),
+                  tr("Fissare la linguetta sulla parete lungo la sustilare,"),
+                  tr("con il segno del piede sul piede dello gnomone"), tr("e il lato alto parallelo alla parete.")},
                  (a + b) / 2, -mountingTabCm - 3 * h, h);
 }
 
@@ -203,7 +213,8 @@ Drawing gnomonSheet(const GnomonShape& g) {
     } else if (*g.wallLegCm <= squareStyleCm) {
         // The style is the perpendicular gnomon itself: a rod, no plate.
         d.marks.push_back({MarkKind::GnomonFoot, {0, 0}});
-        label(d, {0, -2 * h}, "Lo stilo è perpendicolare alla parete: basta un'asta lunga " + centimetres(g.gnomonCm), h, "gnomon-notes");
+        label(d, {0, -2 * h}, trf("Lo stilo è perpendicolare alla parete: basta un'asta lunga %s", {centimetres(g.gnomonCm)}), h,
+              "gnomon-notes");
     } else {
         triangleOrTrapezoid(d, g, h);
     }

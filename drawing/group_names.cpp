@@ -38,7 +38,10 @@ const char* groupOf(MarkKind kind) {
     return "marks";
 }
 
-const char* groupOf(LabelKind kind) { return kind == LabelKind::Gnomon ? "gnomon-labels" : "labels"; }
+const char* groupOf(LabelKind kind) {
+    if (kind == LabelKind::Gnomon) return "gnomon-labels";
+    return kind == LabelKind::SummerHour ? "summer-labels" : "labels";
+}
 
 std::string layerOf(std::string_view group) {
     std::string layer;

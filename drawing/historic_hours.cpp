@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "geometry/lit_end.hpp"
+
 namespace meridiana {
 
 namespace {
@@ -11,8 +13,11 @@ namespace {
 constexpr long double fifteenDegrees = std::numbers::pi_v<long double> / 12;
 constexpr int hoursInDay = 24;
 constexpr int twelfthsInDay = 12;
-// Halving the declination's interval this often leaves it below 1e-18 rad.
-constexpr int bisections = 64;
+// A lit end within this of the true end, cm on the wall; and followed along
+// the wall's plane no farther than this many gnomon lengths, which no wall
+// reaches.
+constexpr long double endToleranceCm = 1e-4L;
+constexpr long double farthestEndGnomons = 1000;
 // Refining a temporary curve stops at this depth below a sample's step
 // (a quarter degree over 2^14), and where the chord lies wholly beyond
 // this many gnomon lengths from the foot, which no area drawn by default
@@ -30,18 +35,31 @@ DeclinationSample sampleAt(const WallSite& wall, HourSystem system, int hour, lo
 
 bool litSample(const DeclinationSample& s) { return s.shadow.point && s.shadow.lit; }
 
-// The lit end between a lit sample and an unlit one (either order): the
-// last lit declination, by bisection. The sun crosses the horizon, the
-// wall's plane or the edge of the polar day there.
-DeclinationSample litEnd(const WallSite& wall, HourSystem system, int hour, DeclinationSample lit,
-                         DeclinationSample unlit) {
-    for (int i = 0; i < bisections; ++i) {
-        const DeclinationSample middle =
-            sampleAt(wall, system, hour, (lit.declinationRad + unlit.declinationRad) / 2);
-        if (middle.declinationRad == lit.declinationRad || middle.declinationRad == unlit.declinationRad) break;
-        (litSample(middle) ? lit : unlit) = middle;
-    }
-    return lit;
+
+// The sun of the line at a declination, for the lit-end search: on a day
+// without sunrise or sunset, a sun below the horizon and in the wall's
+// plane, so that the search stops at the polar day's edge.
+SunOnWall sunOfLine(const WallSite& wall, HourSystem system, int hour, long double declinationRad) {
+    const std::optional<long double> h = historicHourAngle(system, hour, wall.latitudeRad, declinationRad);
+    if (!h) return {0, 0, 0, -1};
+    return sunOnWallVector(wall.entered, *h, declinationRad);
+}
+
+// The lit end between a lit sample and an unlit one (either order), by the
+// lit-end search of geometry/lit_end.hpp on the declination: the sun crosses
+// the horizon, the wall's plane or the edge of the polar day there. The end
+// is the last lit declination the search tried.
+DeclinationSample litEnd(const WallSite& wall, HourSystem system, int hour, const DeclinationSample& lit,
+                         const DeclinationSample& unlit) {
+    DeclinationSample end = lit;
+    const SunAlongCurve sunAt = [&](long double declination) {
+        const SunOnWall sun = sunOfLine(wall, system, hour, declination);
+        const ShadowSample shadow = shadowOf(wall, sun);
+        if (shadow.point && shadow.lit) end = {declination, shadow};
+        return sun;
+    };
+    litEndPath(sunAt, lit.declinationRad, unlit.declinationRad, endToleranceCm / wall.gnomonCm, farthestEndGnomons);
+    return end;
 }
 
 double distanceFromChord(const WallPoint& p, const WallPoint& a, const WallPoint& b) {
@@ -75,11 +93,10 @@ void refineTo(const WallSite& wall, HourSystem system, int hour, const Declinati
 }
 
 // A straight part's end that the sun near the wall's plane throws beyond
-// this many gnomon lengths is brought back along the line to there: the
-// line is the same, no wall reaches that far, and clipping the segment in
-// double keeps its digits (an end a billion gnomons out would cost the
-// crossing at the area's edge a micrometre).
-constexpr double farthestEndGnomons = 1000;
+// farthestEndGnomons is brought back along the line to there: the line is
+// the same, no wall reaches that far, and clipping the segment in double
+// keeps its digits (an end a billion gnomons out would cost the crossing at
+// the area's edge a micrometre).
 
 WallPoint broughtIn(const WallPoint& end, const WallPoint& other, double reachCm) {
     if (std::hypot(end.x, end.y) <= reachCm) return end;
@@ -93,7 +110,7 @@ WallPoint broughtIn(const WallPoint& end, const WallPoint& other, double reachCm
 // polyline through its samples.
 Piece partOf(const WallSite& wall, HourSystem system, int hour, const std::vector<DeclinationSample>& run) {
     if (straight(system)) {
-        const double reach = farthestEndGnomons * static_cast<double>(wall.gnomonCm);
+        const double reach = static_cast<double>(farthestEndGnomons * wall.gnomonCm);
         const WallPoint a = *run.front().shadow.point, b = *run.back().shadow.point;
         // The nearer end first, so that each is brought in along the true line.
         const bool aNearer = std::hypot(a.x, a.y) <= std::hypot(b.x, b.y);

@@ -2,41 +2,41 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "core/translation.hpp"
 #include "drawing/pieces.hpp"
 #include "drawing/template_labels.hpp"
 #include "drawing/template_style.hpp"
-#include "geometry/solar_model.hpp"
+#include "geometry/solstices.hpp"
+#include "geometry/sun_on_wall_vector.hpp"
 
 namespace meridiana {
 
 namespace {
 
-constexpr long double radiansPerDegree = std::numbers::pi_v<long double> / 180;
-
-// The sun's extreme declination (degrees) within these days of the year,
-// the greatest (sign 1) or the least (sign -1), by golden-section search
-// on the Julian day; the declination is smooth and has one extreme there.
-long double extremeDeclinationDeg(int year, int month, int firstDay, int lastDay, int sign) {
-    long double low = julianDay({year, month, firstDay}, 0, 0), high = julianDay({year, month, lastDay}, 0, 0);
-    const long double ratio = (std::sqrt(5.0L) - 1) / 2;
-    auto value = [&](long double jd) { return sign * solarPosition(jd).declinationDeg; };
-    for (int i = 0; i < 80; ++i) {
-        const long double a = high - ratio * (high - low), b = low + ratio * (high - low);
-        (value(a) > value(b) ? high : low) = value(a) > value(b) ? b : a;
+// The kinds of a historic system's lines and labels.
+LineKind lineKindOf(HourSystem system) {
+    switch (system) {
+        case HourSystem::Babylonian: return LineKind::BabylonianHour;
+        case HourSystem::Temporary: return LineKind::TemporaryHour;
+        default: return LineKind::ItalianHour;
     }
-    return solarPosition((low + high) / 2).declinationDeg;
+}
+LabelKind labelKindOf(HourSystem system) {
+    switch (system) {
+        case HourSystem::Babylonian: return LabelKind::BabylonianHour;
+        case HourSystem::Temporary: return LabelKind::TemporaryHour;
+        default: return LabelKind::ItalianHour;
+    }
 }
 
-bool lineKindOf(HourSystem system, LineKind& kind, LabelKind& label) {
+// How the title block names a line that the area leaves out.
+const char* leftOutName(HourSystem system) {
     switch (system) {
-        case HourSystem::Italian: kind = LineKind::ItalianHour, label = LabelKind::ItalianHour; return true;
-        case HourSystem::Babylonian: kind = LineKind::BabylonianHour, label = LabelKind::BabylonianHour; return true;
-        case HourSystem::Temporary: kind = LineKind::TemporaryHour, label = LabelKind::TemporaryHour; return true;
-        case HourSystem::Modern: break;
+        case HourSystem::Babylonian: return N_("ora babilonese %s");
+        case HourSystem::Temporary: return N_("ora temporaria %s");
+        default: return N_("ora italica %s");
     }
-    return false;
 }
 
 double lengthOf(const Piece& piece) {
@@ -184,9 +184,8 @@ void labelHistoricLine(Drawing& d, const LineBoxes& boxes, std::size_t firstPiec
 }  // namespace
 
 DeclinationSpan solsticeSpan(int year) {
-    constexpr int firstDay = 15, lastDay = 28;
-    return {extremeDeclinationDeg(year, 12, firstDay, lastDay, -1) * radiansPerDegree,
-            extremeDeclinationDeg(year, 6, firstDay, lastDay, 1) * radiansPerDegree};
+    const SolsticeDeclinations solstices = solsticeDeclinations(year);
+    return {radiansOf(solstices.decemberDeg), radiansOf(solstices.juneDeg)};
 }
 
 std::string historicLineName(HourSystem system, int hour) {
@@ -196,14 +195,23 @@ std::string historicLineName(HourSystem system, int hour) {
 void addHistoricHours(Drawing& d, const DialState& s, const TemplateOptions& options) {
     const std::vector<HistoricLine> lines = historicLines(wallSiteOf(s), options.hourSystems, solsticeSpan(options.year));
     std::vector<std::pair<std::size_t, const HistoricLine*>> drawn;
+    // historicLines gives the historic systems only.
     for (const HistoricLine& line : lines) {
-        LineKind kind{};
-        LabelKind labelKind{};
-        if (!lineKindOf(line.system, kind, labelKind)) continue;
         drawn.push_back({d.lines.size(), &line});
+        // A line the sun lights that lies wholly outside the area is named.
+        if (!line.litParts.empty() && std::none_of(line.litParts.begin(), line.litParts.end(), [&](const Piece& part) {
+                return !clipToArea(part, d.area).empty();
+            })) {
+            d.leftOut.push_back(trf(leftOutName(line.system), {std::to_string(line.hour)}));
+        }
         for (const Piece& part : line.litParts) {
-            for (Piece& piece : clipToArea(part, d.area))
-                d.lines.push_back({kind, historicLineName(line.system, line.hour), false, std::move(piece)});
+            for (Piece& piece : clipToArea(part, d.area)) {
+                Polyline polyline;
+                polyline.kind = lineKindOf(line.system);
+                polyline.name = historicLineName(line.system, line.hour);
+                polyline.points = std::move(piece);
+                d.lines.push_back(std::move(polyline));
+            }
         }
     }
     // Every line is drawn before the first label is placed, so no label
@@ -212,10 +220,8 @@ void addHistoricHours(Drawing& d, const DialState& s, const TemplateOptions& opt
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         const std::size_t end = i + 1 < drawn.size() ? drawn[i + 1].first : d.lines.size();
         const HistoricLine& line = *drawn[i].second;
-        LineKind kind{};
-        LabelKind labelKind{};
-        lineKindOf(line.system, kind, labelKind);
-        labelHistoricLine(d, boxes, drawn[i].first, end, labelKind, historicLineName(line.system, line.hour), line.hour);
+        labelHistoricLine(d, boxes, drawn[i].first, end, labelKindOf(line.system), historicLineName(line.system, line.hour),
+                          line.hour);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "drawing/page_tiling.hpp"
 
+#include "drawing/sheet_content.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -56,7 +58,48 @@ AssemblyMap assemblyMap(const PageTiling& tiling) {
     return map;
 }
 
+// What of a rectangle the other is not over: up to four rectangles.
+std::vector<WallArea> without(const WallArea& r, const WallArea& cut) {
+    if (cut.left >= r.right || cut.right <= r.left || cut.bottom >= r.top || cut.top <= r.bottom) return {r};
+    std::vector<WallArea> parts;
+    if (cut.top < r.top) parts.push_back({r.left, r.top, r.right, cut.top});
+    if (cut.bottom > r.bottom) parts.push_back({r.left, cut.bottom, r.right, r.bottom});
+    const double top = std::min(r.top, cut.top), bottom = std::max(r.bottom, cut.bottom);
+    if (cut.left > r.left) parts.push_back({r.left, top, cut.left, bottom});
+    if (cut.right < r.right) parts.push_back({cut.right, top, r.right, bottom});
+    return parts;
+}
+
 }  // namespace
+
+void chooseSheets(PageTiling& tiling, const SheetIndex& drawing, long firstSheet) {
+    for (PageTile& tile : tiling.tiles) tile.printed = drawing.meets(tile.wall);
+    for (PageTile& tile : tiling.tiles) {
+        if (!tile.printed) continue;
+        std::vector<WallArea> own{tile.wall};
+        for (int dr = -1; dr <= 1; ++dr) {
+            for (int dc = -1; dc <= 1; ++dc) {
+                const PageTile* n = tiling.tileAt(tile.row + dr, tile.column + dc);
+                if (!n || n == &tile || !n->printed) continue;
+                std::vector<WallArea> left;
+                for (const WallArea& part : own) {
+                    for (const WallArea& rest : without(part, n->wall)) left.push_back(rest);
+                }
+                own = std::move(left);
+            }
+        }
+        tile.printed = std::any_of(own.begin(), own.end(), [&](const WallArea& part) { return drawing.meets(part); });
+    }
+    long printed = std::count_if(tiling.tiles.begin(), tiling.tiles.end(), [](const PageTile& t) { return t.printed; });
+    if (printed == 0) {
+        // A drawing with nothing in it still gets its sheet.
+        tiling.tiles.front().printed = true;
+        printed = 1;
+    }
+    if (printed < 2) tiling.map.reset();
+    long sheet = firstSheet + (tiling.map ? 1 : 0);
+    for (PageTile& tile : tiling.tiles) tile.sheet = tile.printed ? sheet++ : 0;
+}
 
 PaperSize paperSize(const PaperLayout& layout) {
     PaperSize size;

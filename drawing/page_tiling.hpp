@@ -6,6 +6,7 @@
 // Units: centimetres everywhere. Wall points in the drawing's frame (origin at
 // the gnomon's foot, X right facing the wall, Y up); paper points from the
 // sheet's top-left corner, x right, y down, as a printer's page is laid out.
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -63,6 +64,11 @@ struct PageTile {
     // half an overlap in from the sheet's edge, so the neighbour that shares
     // the strip carries the very same crosses.
     std::vector<WallPoint> alignmentMarks;
+    // Whether the sheet is printed: it holds part of the drawing that no
+    // other printed sheet shows (chooseSheets); and its number in the
+    // document, the map being 1, or 0 when it is not printed.
+    bool printed = true;
+    long sheet = 0;
 };
 
 // The first page of a template that needs several sheets: the tiles' union
@@ -82,13 +88,28 @@ struct PageTiling {
     SheetView tileView(const PageTile& tile) const {
         return {{tile.wall.left, tile.wall.top}, {drawingFrame.left, drawingFrame.top}, 1};
     }
-    // Sheets in the document: the map, if any, then the tiles.
-    long sheetCount() const { return static_cast<long>(tiles.size()) + (map ? 1 : 0); }
+    // Sheets in the document: the map, if any, then the printed tiles.
+    long sheetCount() const {
+        return std::count_if(tiles.begin(), tiles.end(), [](const PageTile& t) { return t.printed; }) + (map ? 1 : 0);
+    }
+    // The tile at a place of the grid, or none beyond its edges.
+    const PageTile* tileAt(int row, int column) const {
+        if (row < 1 || row > rows || column < 1 || column > columns) return nullptr;
+        return &tiles[static_cast<std::size_t>((row - 1) * columns + (column - 1))];
+    }
 };
 
 // The sheets that cover area at true scale, centred on it. An area that fits
 // the drawing frame is one tile and no map. Throws std::runtime_error when it
 // would take more than maxSheets sheets.
 PageTiling tilePages(const WallArea& area, const PaperLayout& layout);
+
+class SheetIndex;
+
+// Leaves out the tiles worth no paper: those that nothing of the drawing
+// meets, and those whose drawing lies only where printed neighbours show it
+// too (in the overlaps), taken in order. Numbers the printed tiles from
+// firstSheet on, row by row, and keeps the map only for two or more.
+void chooseSheets(PageTiling& tiling, const SheetIndex& drawing, long firstSheet);
 
 }  // namespace meridiana

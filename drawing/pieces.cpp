@@ -109,13 +109,17 @@ std::vector<Piece> clipToArea(const Piece& polyline, const WallArea& area) {
     return pieces;
 }
 
-void addCurve(Drawing& drawing, LineKind kind, const std::string& name, const std::vector<ShadowSample>& samples,
-              bool dashed) {
+CurveOutcome addCurve(Drawing& drawing, LineKind kind, const std::string& name, const std::vector<ShadowSample>& samples,
+                      bool dashed) {
+    CurveOutcome outcome;
     for (const Piece& run : litRuns(samples)) {
+        outcome.lit = true;
         for (Piece& piece : clipToArea(run, drawing.area)) {
             drawing.lines.push_back(Polyline{kind, name, dashed, std::move(piece)});
+            outcome.drawn = true;
         }
     }
+    return outcome;
 }
 
 }  // namespace meridiana

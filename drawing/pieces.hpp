@@ -32,8 +32,12 @@ bool insideArea(const WallPoint& p, const WallArea& area);
 bool segmentMeets(const WallPoint& a, const WallPoint& b, const WallArea& area);
 
 // litRuns, then clipToArea, appended to the drawing as polylines of one kind,
-// name and stroke.
-void addCurve(Drawing& drawing, LineKind kind, const std::string& name, const std::vector<ShadowSample>& samples,
-              bool dashed = false);
+// name and stroke. It tells whether the curve has a lit part and whether any
+// of it lies inside the area: lit and not drawn is a curve the area leaves out.
+struct CurveOutcome {
+    bool lit = false, drawn = false;
+};
+CurveOutcome addCurve(Drawing& drawing, LineKind kind, const std::string& name, const std::vector<ShadowSample>& samples,
+                      bool dashed = false);
 
 }  // namespace meridiana

@@ -20,14 +20,16 @@ constexpr double topRingCm = 2.0;
 constexpr double sideWordsCm = 1.3;
 constexpr double rightFiguresCm = 0.4;
 // Beside the grid: the figures of BASSO, and the margin for the upright bar.
-constexpr double sideBandCm = 0.9;
+constexpr double sideBandCm = 1.5;
 constexpr double downFiguresOutCm = 0.45;
 // Below the grid: the ring the thread passes over, then the steps.
 constexpr double bottomRingBelowGridCm = 0.5;
 constexpr double stepsLineCm = 0.5;
 constexpr double figureHeightCm = 0.25;
 constexpr double wordsHeightCm = 0.3;
-constexpr double uprightBarFromEdgeCm = 0.35;
+// The upright bar in the right margin, beside BASSO's figures: there the
+// steps below a shallow grid (a sheet turned sideways) leave room for it.
+constexpr double uprightBarFromEdgeCm = 0.3;
 constexpr double uprightBarBelowNailCm = 1.0;
 constexpr double scaleBarLengthCm = 10;
 
@@ -127,7 +129,7 @@ Drawing shadowBoard(float nailMm, const PaperLayout& layout) {
     d.marks.push_back({MarkKind::ThreadMark, {0, topRingCm}});
     d.marks.push_back({MarkKind::ThreadMark, {0, bottomRing}});
     addFigures(d, g);
-    d.uprightScaleBarTop = WallPoint{d.area.left + uprightBarFromEdgeCm, -uprightBarBelowNailCm};
+    d.uprightScaleBarTop = WallPoint{d.area.right - uprightBarFromEdgeCm, -uprightBarBelowNailCm};
 
     TitleBlock& t = d.title;
     t.lines = stepLines(shortestDecimal(nailMm));
@@ -136,7 +138,8 @@ Drawing shadowBoard(float nailMm, const PaperLayout& layout) {
     const double barY = t.topLeft.y - (static_cast<double>(t.lines.size()) + 1.2) * stepsLineCm;
     t.scaleBarStart = {d.area.left, barY};
     t.scaleBarLengthCm = scaleBarLengthCm;
-    t.scaleBarNote = tr("stampare al 100%, senza adattare alla pagina: le due barre misurano 10 cm");
+    // Shorter than the bar, which its end ticks would cross.
+    t.scaleBarNote = tr("stampare al 100%: ogni barra misura 10 cm");
     return d;
 }
 

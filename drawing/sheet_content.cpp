@@ -6,6 +6,7 @@
 #include "drawing/pieces.hpp"
 #include "drawing/template_style.hpp"
 #include "drawing/title_block.hpp"
+#include "format/text_width.hpp"
 
 namespace meridiana {
 
@@ -24,13 +25,6 @@ WallArea boundsOf(const Polyline& line) {
         box.top = std::max(box.top, p.y);
     }
     return box;
-}
-
-// A label's width: a character of an estimated share of its height.
-double estimatedWidth(const std::string& text, double height) {
-    constexpr double characterShare = 0.6;
-    const auto characters = std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
-    return static_cast<double>(characters) * characterShare * height;
 }
 
 }  // namespace
@@ -59,7 +53,7 @@ std::vector<LineRun> runsMeeting(const Polyline& line, const WallArea& area) {
 }
 
 WallArea labelBox(const Label& label) {
-    const double halfWidth = estimatedWidth(label.text, label.heightCm) / 2;
+    const double halfWidth = textWidth(label.text, label.heightCm, labelCharacterShare) / 2;
     const double halfHeight = label.heightCm / 2;
     return {label.at.x - halfWidth, label.at.y + halfHeight, label.at.x + halfWidth, label.at.y - halfHeight};
 }
@@ -92,6 +86,87 @@ bool drawingMeets(const Drawing& d, const WallArea& area) {
 
 bool titleBlockMeets(const TitleBlock& block, const WallArea& area) {
     return !block.lines.empty() && boxesMeet(titleBlockBox(block), area);
+}
+
+namespace {
+
+constexpr std::size_t segmentsPerChunk = 32;
+
+WallArea boundsOfPoints(const std::vector<WallPoint>& points, std::size_t first, std::size_t end) {
+    WallArea box{points[first].x, points[first].y, points[first].x, points[first].y};
+    for (std::size_t i = first; i < end; ++i) {
+        box.left = std::min(box.left, points[i].x);
+        box.right = std::max(box.right, points[i].x);
+        box.bottom = std::min(box.bottom, points[i].y);
+        box.top = std::max(box.top, points[i].y);
+    }
+    return box;
+}
+
+}  // namespace
+
+SheetIndex::SheetIndex(const Drawing& d) : d_(d) {
+    for (const Polyline& polyline : d.lines) {
+        Line line;
+        const std::vector<WallPoint>& p = polyline.points;
+        if (p.size() >= 2) {
+            line.box = boundsOfPoints(p, 0, p.size());
+            line.lengthTo.push_back(0);
+            for (std::size_t i = 1; i < p.size(); ++i) {
+                line.lengthTo.push_back(line.lengthTo.back() + std::hypot(p[i].x - p[i - 1].x, p[i].y - p[i - 1].y));
+            }
+            for (std::size_t first = 0; first + 1 < p.size(); first += segmentsPerChunk) {
+                const std::size_t end = std::min(first + segmentsPerChunk, p.size() - 1);
+                line.chunks.push_back({first, end, boundsOfPoints(p, first, end + 1)});
+            }
+        }
+        lines_.push_back(std::move(line));
+    }
+}
+
+std::vector<LineRun> SheetIndex::runs(std::size_t index, const WallArea& area) const {
+    std::vector<LineRun> runs;
+    const Line& line = lines_[index];
+    if (line.chunks.empty() || !boxesMeet(line.box, area)) return runs;
+    const std::vector<WallPoint>& p = d_.lines[index].points;
+    for (const Chunk& chunk : line.chunks) {
+        if (!boxesMeet(chunk.box, area)) continue;
+        for (std::size_t i = chunk.firstSegment; i < chunk.endSegment; ++i) {
+            if (!segmentMeets(p[i], p[i + 1], area)) continue;
+            if (!runs.empty() && runs.back().last == i) {
+                runs.back().last = i + 1;
+            } else {
+                runs.push_back({i, i + 1, line.lengthTo[i]});
+            }
+        }
+    }
+    return runs;
+}
+
+bool SheetIndex::lineMeets(std::size_t index, const WallArea& area) const {
+    const Line& line = lines_[index];
+    if (line.chunks.empty() || !boxesMeet(line.box, area)) return false;
+    const std::vector<WallPoint>& p = d_.lines[index].points;
+    for (const Chunk& chunk : line.chunks) {
+        if (!boxesMeet(chunk.box, area)) continue;
+        for (std::size_t i = chunk.firstSegment; i < chunk.endSegment; ++i) {
+            if (segmentMeets(p[i], p[i + 1], area)) return true;
+        }
+    }
+    return false;
+}
+
+bool SheetIndex::meets(const WallArea& area) const {
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (lineMeets(i, area)) return true;
+    }
+    for (const Mark& m : d_.marks) {
+        if (boxesMeet(markBox(m), area)) return true;
+    }
+    for (const Label& l : d_.labels) {
+        if (boxesMeet(labelBox(l), area)) return true;
+    }
+    return titleBlockMeets(d_.title, area);
 }
 
 }  // namespace meridiana

@@ -34,6 +34,33 @@ WallArea labelBox(const Label& label);
 // The box of a mark as drawn: the foot's cross, the radial point's ring.
 WallArea markBox(const Mark& mark);
 
+// The same questions asked of many sheets: each line's segments in chunks
+// with their bounding boxes and its length up to each point, so a sheet
+// looks only at the chunks near it. The drawing must outlive the index.
+class SheetIndex {
+public:
+    explicit SheetIndex(const Drawing& d);
+    // runsMeeting(d.lines[line], area).
+    std::vector<LineRun> runs(std::size_t line, const WallArea& area) const;
+    // drawingMeets(d, area).
+    bool meets(const WallArea& area) const;
+    const Drawing& drawing() const { return d_; }
+
+private:
+    bool lineMeets(std::size_t line, const WallArea& area) const;
+    struct Chunk {
+        std::size_t firstSegment = 0, endSegment = 0;  // segments [first, end): points i to i + 1
+        WallArea box;
+    };
+    struct Line {
+        WallArea box;
+        std::vector<Chunk> chunks;
+        std::vector<double> lengthTo;  // cm of line from the first point to each point
+    };
+    const Drawing& d_;
+    std::vector<Line> lines_;
+};
+
 // Whether the title block, if it has lines, reaches into the area.
 bool titleBlockMeets(const TitleBlock& block, const WallArea& area);
 

@@ -25,10 +25,14 @@ bool nearTheMeridian(const DialState& s) {
     return std::fabs(std::remainder(static_cast<double>(s.hourAngleDeg), 360.0)) < vectorFormBandDeg;
 }
 
-ShadowSample fromVectorForm(const DialState& s, const SunOnWall& sun) {
-    const WallPoint point{single(Extended::fromLong(sun.x * s.gnomonLength)),
-                          single(Extended::fromLong(sun.y * s.gnomonLength))};
-    return {point, sun.lit()};
+ShadowSample vectorFormOrNothing(const DialState& s, const SunOnWall& sun) {
+    try {
+        const WallPoint point{single(Extended::fromLong(sun.x * s.gnomonLength)),
+                              single(Extended::fromLong(sun.y * s.gnomonLength))};
+        return {point, sun.lit()};
+    } catch (const Fault&) {
+        return {};  // beyond the single range
+    }
 }
 
 }  // namespace
@@ -37,15 +41,16 @@ ShadowSample shadowHere(DialState& s) {
     if (sunInWallPlane(s)) return {};
     const SunOnWall sun = sunOnWallVector(s, radiansOf(s.hourAngleDeg), s.declinationRad);
     if (inWallPlane(sun)) return {};
+    if (nearTheMeridian(s)) return vectorFormOrNothing(s, sun);
     try {
-        if (nearTheMeridian(s)) return fromVectorForm(s, sun);
         ShadowPoint(s);
         const WallPoint point{single(ext(s.shadowX) * s.gnomonLength), single(ext(s.shadowY) * s.gnomonLength)};
         return {point, sunReachesWall(s)};
     } catch (const Fault&) {
-        // The square root of a value rounded just below zero, the sun in the
-        // zenith, a coordinate beyond the single range: a gap, not a stop.
-        return {};
+        // The square root of a cosine rounded past ±1 next to the zenith, a
+        // coordinate beyond the single range: the vector form has the point,
+        // if the single range holds it.
+        return vectorFormOrNothing(s, sun);
     }
 }
 

@@ -10,7 +10,9 @@
 // may round past 1 and fault: there the point and its light come from the
 // vector form (geometry/sun_on_wall_vector.hpp), rounded to single once. The
 // sun in the wall's plane (within wallPlaneMargin, on any wall) gives no
-// point; neither does a point whose arithmetic faults.
+// point; a point whose arithmetic faults outside the band (the azimuth's
+// cosine rounded past ±1 next to the zenith) comes from the vector form too,
+// and only one beyond the single range is absent.
 #include <optional>
 
 #include "drawing/drawing.hpp"

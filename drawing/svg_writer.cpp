@@ -6,6 +6,7 @@
 #include <map>
 #include <string_view>
 
+#include "core/translation.hpp"
 #include "drawing/group_names.hpp"
 #include "drawing/template_style.hpp"
 
@@ -175,14 +176,19 @@ std::string historicType(const Label& l) {
 }
 
 void writeLabels(std::string& out, const Drawing& d, LabelKind kind) {
-    const bool gnomon = kind == LabelKind::Gnomon;
-    out += "<g id=\"" + std::string(groupOf(kind)) + "\" font-family=\"sans-serif\" fill=\"black\" dominant-baseline=\"central\">\n";
+    const std::string group = groupOf(kind);
+    const bool summer = kind == LabelKind::SummerHour;
+    // The summer numbers in a style of their own: slanted and grey.
+    const std::string look = summer ? std::string(" font-style=\"italic\" fill=\"") + style::summerHourInk.svg + "\""
+                                    : std::string(" fill=\"black\"");
+    out += "<g id=\"" + group + "\" font-family=\"sans-serif\"" + look + " dominant-baseline=\"central\">\n";
     std::map<std::string, int> seen;  // labels so far of each object
     for (const Label& l : d.labels) {
-        if ((l.kind == LabelKind::Gnomon) != gnomon) continue;
-        // "label-hour-7", and "label-hour-7-2" for a second label of the same line.
+        if (groupOf(l.kind) != group) continue;
+        // "label-hour-7", and "label-hour-7-2" for a second label of the same line;
+        // "summer-label-hour-12" for the summer number of the 12 line.
         const int n = ++seen[l.of];
-        const std::string id = "label-" + (l.of.empty() ? std::string("text") : l.of) + (n > 1 ? "-" + std::to_string(n) : "");
+        const std::string id = (summer ? "summer-label-" : "label-") + (l.of.empty() ? std::string("text") : l.of) + (n > 1 ? "-" + std::to_string(n) : "");
         out += text(l.at.x * mmPerCm, -l.at.y * mmPerCm, l.heightCm * mmPerCm, "middle", l.text, id, historicType(l));
     }
     out += "</g>\n";
@@ -266,7 +272,7 @@ std::string documentHead(const Drawing& d, std::string_view title) {
 }  // namespace
 
 std::string templateSvg(const Drawing& d) {
-    std::string out = documentHead(d, "Orologio solare: sagoma in scala 1:1");
+    std::string out = documentHead(d, tr("Orologio solare: sagoma in scala 1:1"));
     // The construction lines first, under everything else.
     for (const LineKind kind : {LineKind::PlumbLine, LineKind::HorizonLine, LineKind::NoonMeridian}) {
         if (holds(d, groupOf(kind))) writeGroupOfLines(out, d, groupOf(kind));
@@ -283,6 +289,9 @@ std::string templateSvg(const Drawing& d) {
     writeMarks(out, d, MarkKind::GnomonFoot);
     writeMarks(out, d, MarkKind::RadialPoint);
     writeLabels(out, d, LabelKind::Hour);
+    if (std::any_of(d.labels.begin(), d.labels.end(), [](const Label& l) { return l.kind == LabelKind::SummerHour; })) {
+        writeLabels(out, d, LabelKind::SummerHour);
+    }
     writeTitleBlock(out, d.title);
     out += "</svg>\n";
     return out;
@@ -302,7 +311,7 @@ std::string shadowBoardSvg(const Drawing& d) {
 }
 
 std::string gnomonSheetSvg(const Drawing& d) {
-    std::string out = documentHead(d, "Orologio solare: sagoma dello gnomone in scala 1:1");
+    std::string out = documentHead(d, tr("Orologio solare: sagoma dello gnomone in scala 1:1"));
     writeGroupOfLines(out, d, groupOf(LineKind::GnomonOutline));
     writeGroupOfLines(out, d, groupOf(LineKind::GnomonFold));
     writeGroupOfLines(out, d, groupOf(LineKind::GnomonAngle));

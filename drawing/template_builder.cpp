@@ -2,9 +2,12 @@
 // point, the substyle, the hour lines, the date lines, the title block.
 #include "drawing/template_builder.hpp"
 
+#include "core/translation.hpp"
+
 #include <cmath>
 
 #include "core/fault.hpp"
+#include "core/translation.hpp"
 #include "drawing/alignment_lines.hpp"
 #include "drawing/analemmas.hpp"
 #include "drawing/calendar_curves.hpp"
@@ -13,6 +16,7 @@
 #include "drawing/equation_of_time_block.hpp"
 #include "drawing/historic_template.hpp"
 #include "drawing/pieces.hpp"
+#include "drawing/summer_time_labels.hpp"
 #include "drawing/template_labels.hpp"
 #include "drawing/title_block.hpp"
 #include "format/number_text.hpp"
@@ -28,18 +32,27 @@ constexpr int hoursInDay = 24;
 
 void addGnomonFoot(Drawing& d) {
     const WallPoint foot{0, 0};
-    if (!insideArea(foot, d.area)) return;
+    if (!insideArea(foot, d.area)) {
+        d.leftOut.push_back(tr("piede dello gnomone"));
+        return;
+    }
     d.marks.push_back({MarkKind::GnomonFoot, foot});
     const double h = minorLabelHeight(d.area);
-    d.labels.push_back({LabelKind::Mark, keptInside({foot.x + 6 * h, foot.y - h}, d.area, h, "piede dello gnomone"), "piede dello gnomone", h, "gnomon-foot"});
+    const std::string footLabel = tr("piede dello gnomone");
+    d.labels.push_back({LabelKind::Mark, keptInside({foot.x + 6 * h, foot.y - h}, d.area, h, footLabel), footLabel, h, "gnomon-foot"});
 }
 
 void addRadialPoint(Drawing& d, const DialAngles& angles) {
-    if (!angles.radialPoint || !insideArea(*angles.radialPoint, d.area)) return;
+    if (!angles.radialPoint) return;
+    if (!insideArea(*angles.radialPoint, d.area)) {
+        d.leftOut.push_back(tr("punto radiale"));
+        return;
+    }
     const WallPoint at = *angles.radialPoint;
     d.marks.push_back({MarkKind::RadialPoint, at});
     const double h = minorLabelHeight(d.area);
-    d.labels.push_back({LabelKind::Mark, keptInside({at.x + 5 * h, at.y + h}, d.area, h, "punto radiale"), "punto radiale", h, "radial-point"});
+    const std::string radialLabel = tr("punto radiale");
+    d.labels.push_back({LabelKind::Mark, keptInside({at.x + 5 * h, at.y + h}, d.area, h, radialLabel), radialLabel, h, "radial-point"});
 }
 
 // The line through the foot along the substyle, across the whole area.
@@ -53,10 +66,28 @@ void addSubstyle(Drawing& d, const DialAngles& angles) {
 }
 
 // A clock time's analemma: the branch the sun climbs solid, the other dashed.
-void addAnalemma(Drawing& d, DialState& s, int year, SolsticeDays solstices, float clockTime) {
+// Gives whether it is lit and drawn, and its shadow point on the summer
+// solstice's day (June in the North, December in the South), where there is one.
+struct AnalemmaDrawn {
+    CurveOutcome outcome;
+    std::optional<WallPoint> summerSolstice;
+};
+AnalemmaDrawn addAnalemma(Drawing& d, DialState& s, int year, SolsticeDays solstices, float clockTime) {
     const std::vector<ShadowSample> samples = analemmaSamples(s, year, clockTime);
-    for (const AnalemmaBranch& branch : analemmaBranches(samples, solstices))
-        addCurve(d, LineKind::Analemma, hourLineName(clockTime), branch.samples, branch.dashed);
+    AnalemmaDrawn drawn;
+    for (const AnalemmaBranch& branch : analemmaBranches(samples, solstices)) {
+        const CurveOutcome one = addCurve(d, LineKind::Analemma, hourLineName(clockTime), branch.samples, branch.dashed);
+        drawn.outcome.lit = drawn.outcome.lit || one.lit;
+        drawn.outcome.drawn = drawn.outcome.drawn || one.drawn;
+    }
+    const std::size_t summer = s.latitude >= 0 ? solstices.summer : solstices.winter;
+    if (summer < samples.size()) drawn.summerSolstice = samples[summer].point;
+    return drawn;
+}
+
+// A line the sun lights that lies wholly outside the area is named.
+void noteLeftOut(Drawing& d, CurveOutcome outcome, std::string name) {
+    if (outcome.lit && !outcome.drawn) d.leftOut.push_back(std::move(name));
 }
 
 constexpr int noonMinutes = 12 * minutesPerHour;
@@ -81,15 +112,21 @@ void addHourLines(Drawing& d, DialState& s, const TemplateOptions& options) {
         const float clockTime = static_cast<float>(minutes) / static_cast<float>(minutesPerHour);
         const bool whole = minutes % minutesPerHour == 0;
         const std::size_t firstPiece = d.lines.size();
+        CurveOutcome outcome;
+        std::optional<WallPoint> summerSolstice;
         if (options.meanTime) {
-            addAnalemma(d, s, options.year, solstices, clockTime);
+            const AnalemmaDrawn drawn = addAnalemma(d, s, options.year, solstices, clockTime);
+            outcome = drawn.outcome;
+            summerSolstice = drawn.summerSolstice;
         } else {
             const std::vector<ShadowSample> samples = hourLineSamples(s, clockTime, range);
             if (!withinTheDay(s)) continue;
-            addCurve(d, whole ? LineKind::HourLine : LineKind::MinorHourLine, hourLineName(clockTime), samples);
+            outcome = addCurve(d, whole ? LineKind::HourLine : LineKind::MinorHourLine, hourLineName(clockTime), samples);
         }
+        noteLeftOut(d, outcome, trf("linea delle %s", {shortestDecimal(clockTime)}));
         rankPieces(d, firstPiece, rankOf(minutes));
         if (whole) labelHourLine(d, firstPiece, shortestDecimal(clockTime));
+        if (whole && options.summerTime) labelSummerHour(d, firstPiece, clockTime, summerSolstice, s.latitude >= 0);
     }
 }
 
@@ -109,9 +146,9 @@ struct SolsticeLine {
 // season's name would be wrong in the South); the table's season gives the
 // declination.
 constexpr SolsticeLine solsticeLines[] = {
-    {-1, "december-solstice", "21 dicembre"},
-    {0, "equinox", "21 marzo, 23 settembre"},
-    {1, "june-solstice", "21 giugno"},
+    {-1, "december-solstice", N_("21 dicembre")},
+    {0, "equinox", N_("21 marzo, 23 settembre")},
+    {1, "june-solstice", N_("21 giugno")},
 };
 
 // The curves of the set chosen: the year's solstices and the equinox at 0,
@@ -122,7 +159,7 @@ std::vector<DateLine> dateLinesOf(DialState& s, const TemplateOptions& options) 
         const SolsticeRange range = solsticeRange(options.year);
         for (const SolsticeLine& line : solsticeLines) {
             const float declination = line.seasonIndex < 0 ? range.decemberRad : line.seasonIndex > 0 ? range.juneRad : 0.0f;
-            lines.push_back({declination, line.name, line.label});
+            lines.push_back({declination, line.name, tr(line.label)});
         }
         return lines;
     }
@@ -139,7 +176,8 @@ std::vector<DateLine> dateLinesOf(DialState& s, const TemplateOptions& options) 
 void addDateLines(Drawing& d, DialState& s, const TemplateOptions& options) {
     for (const DateLine& line : dateLinesOf(s, options)) {
         const std::size_t firstPiece = d.lines.size();
-        addCurve(d, LineKind::DateLine, line.name, dateLineSamples(s, line.declinationRad));
+        const CurveOutcome outcome = addCurve(d, LineKind::DateLine, line.name, dateLineSamples(s, line.declinationRad));
+        noteLeftOut(d, outcome, trf("curva «%s»", {line.label}));
         labelDateLine(d, firstPiece, line.label);
     }
 }
@@ -148,6 +186,7 @@ void addDateLines(Drawing& d, DialState& s, const TemplateOptions& options) {
 // dial shows apparent time, and the table takes its reading to the clock's.
 void addTitleBlock(Drawing& d, const DialState& s, const DialAngles& angles, const TemplateOptions& options) {
     std::vector<std::string> lines = titleLines(s, angles, options);
+    if (!d.leftOut.empty()) lines.push_back(leftOutLine(d.leftOut));
     if (options.meanTime) {
         d.title = placeTitleBlock(std::move(lines), d);
         return;

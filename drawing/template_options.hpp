@@ -22,6 +22,8 @@ struct TemplateOptions {
     bool meanTime = false;
     int year = 2000;       // the year whose days the analemmas and month lines are for
     DateLineSet dateLines = DateLineSet::Solstices;
+    // Each whole hour numbered a second time, the hour plus one, for summer time.
+    bool summerTime = false;
     // The counts of the hours drawn, in the order asked for: the modern
     // lines (or analemmas) of the zone's time, and the historic hours.
     std::vector<HourSystem> hourSystems{HourSystem::Modern};

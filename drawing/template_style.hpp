@@ -120,6 +120,10 @@ inline constexpr const HistoricPen* historicPen(LabelKind kind) {
     }
 }
 
+// The summer-time numbers: slanted and grey, unlike the hours' own.
+inline constexpr Ink summerHourInk{0.31, 0.31, 0.31, "#505050"};
+inline constexpr bool summerHourSlanted = true;
+
 // --- Marks, mm ---------------------------------------------------------------
 inline constexpr double markLineMm = 0.3;       // the pen of the cross and the ring
 inline constexpr double footCrossArmMm = 5;     // the gnomon's foot: a cross, arms from its centre
@@ -161,6 +165,13 @@ inline constexpr double frameGrey = 0.6;  // 0 black, 1 white
 // The crosses in the overlaps that two neighbouring sheets both carry.
 inline constexpr double alignmentArmMm = 4;
 inline constexpr double alignmentLineMm = 0.2;
+// In the margins, never over the drawing: the upright 10 cm bar (its axis
+// this far from the paper's left edge), the numbers of the neighbouring
+// sheets, the trim marks in line with where each overlap begins.
+inline constexpr double uprightBarFromEdgeCm = 0.4;
+inline constexpr double neighbourNumberCm = 0.25;
+inline constexpr double sideNumberBelowTopCm = 2.5;
+inline constexpr double trimMarkFromEdgeCm = 0.4, trimMarkCm = 0.45, trimMarkMm = 0.2;
 // The assembly map shrinks the dial several times; full pens would blot it.
 inline constexpr double mapLineScale = 0.5;
 inline constexpr double mapNameGrey = 0.55;

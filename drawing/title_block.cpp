@@ -33,12 +33,13 @@ std::string degrees(double value) {
 std::vector<std::string> timeShownLines(const TemplateOptions& options) {
     const std::string year = std::to_string(options.year);
     if (options.meanTime) {
-        return {"Ora indicata: tempo medio del fuso, con l'equazione del tempo; curve per l'anno " + year,
-                "Analemmi: tratto continuo da dicembre a giugno, tratteggiato da giugno a dicembre"};
+        return {trf("Ora indicata: tempo medio del fuso, con l'equazione del tempo; curve per l'anno %s", {year}),
+                tr("Analemmi: tratto continuo da dicembre a giugno, tratteggiato da giugno a dicembre")};
     }
-    std::string line = "Ora indicata: ora del fuso senza l'equazione del tempo";
-    if (options.dateLines != DateLineSet::Solstices) line += "; date per l'anno " + year;
-    return {line};
+    if (options.dateLines != DateLineSet::Solstices) {
+        return {trf("Ora indicata: ora del fuso senza l'equazione del tempo; date per l'anno %s", {year})};
+    }
+    return {tr("Ora indicata: ora del fuso senza l'equazione del tempo")};
 }
 
 // The historic hours drawn, by name, in the site's apparent time; empty
@@ -84,19 +85,19 @@ double coveredLength(const Drawing& drawing, const WallArea& block) {
 // northern hemisphere) and down toward the other.
 std::string styleSlopeLine(const DialState& s, const DialAngles& angles) {
     const double latitude = s.latitude;
-    if (latitude == 0) return "Stilo polare: orizzontale, da Nord a Sud";
+    if (latitude == 0) return tr("Stilo polare: orizzontale, da Nord a Sud");
     const std::string slope = degrees(std::fabs(latitude));
-    const char* raisedPole = latitude > 0 ? "Nord" : "Sud";
-    const char* lowerPole = latitude > 0 ? "Sud" : "Nord";
+    const char* raisedPole = tr(latitude > 0 ? N_("Nord") : N_("Sud"));
+    const char* lowerPole = tr(latitude > 0 ? N_("Sud") : N_("Nord"));
     if (angles.styleParallelToWall) {
-        return "Stilo polare: parallelo alla parete, sale di " + slope + " sull'orizzontale verso " + raisedPole;
+        return trf("Stilo polare: parallelo alla parete, sale di %s sull'orizzontale verso %s", {slope, raisedPole});
     }
     // The wall faces the raised pole's side when its normal has a part
     // toward that pole: a northern wall in the North.
     const double facingNorth = -std::cos(angles.wallDeclinationDeg * std::numbers::pi / 180);
     const bool rises = latitude > 0 ? facingNorth > 0 : facingNorth < 0;
-    return rises ? "Stilo polare: uscendo dalla parete sale di " + slope + " sopra l'orizzontale, verso " + raisedPole
-                 : "Stilo polare: uscendo dalla parete scende di " + slope + " sotto l'orizzontale, verso " + lowerPole;
+    return rises ? trf("Stilo polare: uscendo dalla parete sale di %s sopra l'orizzontale, verso %s", {slope, raisedPole})
+                 : trf("Stilo polare: uscendo dalla parete scende di %s sotto l'orizzontale, verso %s", {slope, lowerPole});
 }
 
 // A direction on the wall (x right facing it, y up) as an angle from the
@@ -105,64 +106,85 @@ std::string fromVertical(WallPoint d) {
     const double fromDown = std::atan2(std::fabs(d.x), -d.y) * 180 / std::numbers::pi;
     const bool down = fromDown <= 90;
     const double angle = down ? fromDown : 180 - fromDown;
-    std::string text = degrees(angle) + " dalla verticale verso " + (down ? "il basso" : "l'alto");
-    if (angle < 0.005) return text;  // upright to the printed digits: no side
-    return text + (d.x > 0 ? ", a destra" : ", a sinistra") + " guardando la parete";
+    const std::string a = degrees(angle);
+    if (angle < 0.005) {  // upright to the printed digits: no side
+        return down ? trf("%s dalla verticale verso il basso", {a}) : trf("%s dalla verticale verso l'alto", {a});
+    }
+    if (down) {
+        return d.x > 0 ? trf("%s dalla verticale verso il basso, a destra guardando la parete", {a})
+                       : trf("%s dalla verticale verso il basso, a sinistra guardando la parete", {a});
+    }
+    return d.x > 0 ? trf("%s dalla verticale verso l'alto, a destra guardando la parete", {a})
+                   : trf("%s dalla verticale verso l'alto, a sinistra guardando la parete", {a});
 }
 
 // The substyle's working half: from the radial point through the foot,
 // where the shadows fall; on an East or West wall, with no radial point,
 // the line through the foot, read on its upper half.
 std::string substyleLine(const DialAngles& angles) {
-    if (!angles.substyleDirection) return "Sustilare: nessuna (stilo perpendicolare alla parete)";
+    if (!angles.substyleDirection) return tr("Sustilare: nessuna (stilo perpendicolare alla parete)");
     const WallPoint u = *angles.substyleDirection;
-    if (!angles.radialPoint) return "Sustilare: retta per il piede, " + fromVertical(u.y >= 0 ? u : WallPoint{-u.x, -u.y});
-    return "Sustilare: dal punto radiale al piede e oltre, " + fromVertical({-u.x, -u.y});
+    if (!angles.radialPoint) return trf("Sustilare: retta per il piede, %s", {fromVertical(u.y >= 0 ? u : WallPoint{-u.x, -u.y})});
+    return trf("Sustilare: dal punto radiale al piede e oltre, %s", {fromVertical({-u.x, -u.y})});
 }
 
 std::string wallDeclinationLine(double declinationDeg) {
-    const std::string text = "Declinazione della parete: " + degrees(std::fabs(declinationDeg));
-    if (std::fabs(declinationDeg) < 0.005) return text + " (rivolta a Sud)";
-    if (std::fabs(declinationDeg) > 179.995) return text + " (rivolta a Nord)";
-    return text + " da Sud verso " + (declinationDeg < 0 ? "Est" : "Ovest");
+    const std::string size = degrees(std::fabs(declinationDeg));
+    if (std::fabs(declinationDeg) < 0.005) return trf("Declinazione della parete: %s (rivolta a Sud)", {size});
+    if (std::fabs(declinationDeg) > 179.995) return trf("Declinazione della parete: %s (rivolta a Nord)", {size});
+    return declinationDeg < 0 ? trf("Declinazione della parete: %s da Sud verso Est", {size})
+                              : trf("Declinazione della parete: %s da Sud verso Ovest", {size});
 }
 
 }  // namespace
 
+std::string leftOutLine(const std::vector<std::string>& parts) {
+    std::string names;
+    for (const std::string& part : parts) names += (names.empty() ? "" : "; ") + part;
+    return trf("fuori dall'area: %s", {names});
+}
+
 std::vector<std::string> titleLines(const DialState& s, const DialAngles& angles, const TemplateOptions& options) {
     std::vector<std::string> lines{
-        "Orologio solare verticale: sagoma in scala 1:1",
-        "Latitudine: " + shortestDecimal(s.latitude) + "° (Nord positiva)",
-        "Longitudine: " + shortestDecimal(s.longitude) + "° (Est positiva)",
-        "Azimut della parete: " + shortestDecimal(s.wallAzimuth) + "° (linea di base, da Nord in senso orario)",
-        "Gnomone perpendicolare: " + shortestDecimal(s.gnomonLength) + " cm",
-        "Fuso orario: " + shortestDecimal(s.timeZone) + " h avanti rispetto a Greenwich",
+        tr("Orologio solare verticale: sagoma in scala 1:1"),
+        trf("Latitudine: %s° (Nord positiva)", {shortestDecimal(s.latitude)}),
+        trf("Longitudine: %s° (Est positiva)", {shortestDecimal(s.longitude)}),
+        trf("Azimut della parete: %s° (linea di base, da Nord in senso orario)", {shortestDecimal(s.wallAzimuth)}),
+        trf("Gnomone perpendicolare: %s cm", {shortestDecimal(s.gnomonLength)}),
+        trf("Fuso orario: %s h avanti rispetto a Greenwich", {shortestDecimal(s.timeZone)}),
     };
     // The results screen's inclination, as it measures it.
-    const std::string inclination = "inclinazione " + twoDecimals(angles.obliqueGnomonInclinationDeg) +
-                                    "° (dalla verticale in alto alla direzione del polo Nord celeste)";
+    const std::string inclination =
+        trf("inclinazione %s° (dalla verticale in alto alla direzione del polo Nord celeste)",
+            {twoDecimals(angles.obliqueGnomonInclinationDeg)});
     if (angles.obliqueGnomonLength) {
-        lines.push_back("Gnomone obliquo: lunghezza " + twoDecimals(*angles.obliqueGnomonLength) + " cm, " + inclination);
-        lines.push_back("Punto radiale: X = " + twoDecimals(static_cast<float>(angles.radialPoint->x)) + " cm, Y = " +
-                        twoDecimals(static_cast<float>(angles.radialPoint->y)) + " cm");
+        lines.push_back(trf("Gnomone obliquo: lunghezza %s cm, %s", {twoDecimals(*angles.obliqueGnomonLength), inclination}));
+        lines.push_back(trf("Punto radiale: X = %s cm, Y = %s cm", {twoDecimals(static_cast<float>(angles.radialPoint->x)),
+                                                                 twoDecimals(static_cast<float>(angles.radialPoint->y))}));
     } else {
-        lines.push_back("Gnomone obliquo: " + inclination);
+        lines.push_back(trf("Gnomone obliquo: %s", {inclination}));
     }
     lines.push_back(styleSlopeLine(s, angles));
-    lines.push_back("Altezza dello stilo sulla parete: " + degrees(angles.styleHeightDeg) + " (angolo tra stilo e parete)");
+    lines.push_back(trf("Altezza dello stilo sulla parete: %s (angolo tra stilo e parete)", {degrees(angles.styleHeightDeg)}));
     lines.push_back(substyleLine(angles));
     lines.push_back(wallDeclinationLine(angles.wallDeclinationDeg));
     if (angles.styleParallelToWall) {
-        lines.push_back(std::string("Parete rivolta a ") + (angles.wallDeclinationDeg < 0 ? "Est" : "Ovest") +
-                        ": stilo parallelo alla parete, linee orarie parallele, nessun punto radiale");
+        lines.push_back(tr(angles.wallDeclinationDeg < 0
+                               ? N_("Parete rivolta a Est: stilo parallelo alla parete, linee orarie parallele, nessun punto radiale")
+                               : N_("Parete rivolta a Ovest: stilo parallelo alla parete, linee orarie parallele, nessun punto radiale")));
     }
     if (draws(options.hourSystems, HourSystem::Modern)) {
         for (std::string& line : timeShownLines(options)) lines.push_back(std::move(line));
-        lines.push_back((options.meanTime ? "Analemmi ogni " : "Linee orarie ogni ") + std::to_string(options.stepMinutes) +
-                        " minuti, dove il sole illumina la parete");
+        lines.push_back(trf(options.meanTime ? N_("Analemmi ogni %s minuti, dove il sole illumina la parete")
+                                             : N_("Linee orarie ogni %s minuti, dove il sole illumina la parete"),
+                            {std::to_string(options.stepMinutes)}));
     }
     if (std::string historic = historicHoursLine(options.hourSystems); !historic.empty()) lines.push_back(std::move(historic));
-    lines.push_back("Origine al piede dello gnomone; X a destra guardando la parete, Y in alto; cm");
+    if (options.summerTime) {
+        lines.push_back(tr("Due numerazioni: il numero diritto di ogni linea è l'ora solare del fuso, "
+                           "quello in corsivo grigio l'ora legale (un'ora in più)"));
+    }
+    lines.push_back(tr("Origine al piede dello gnomone; X a destra guardando la parete, Y in alto; cm"));
     return lines;
 }
 
@@ -267,7 +289,7 @@ TitleBlock placeTitleBlock(std::vector<std::string> lines, const Drawing& drawin
     block.lines = std::move(lines);
     block.scaleBarStart = {block.topLeft.x, block.topLeft.y - height + lineHeight};
     block.scaleBarLengthCm = scaleBarCm;
-    block.scaleBarNote = "10 cm: stampare al 100%, senza adattare alla pagina";
+    block.scaleBarNote = tr("10 cm: stampare al 100%, senza adattare alla pagina");
     return block;
 }
 

@@ -15,6 +15,10 @@ namespace meridiana {
 // The lines of the title block, top to bottom (UTF-8).
 std::vector<std::string> titleLines(const DialState& s, const DialAngles& angles, const TemplateOptions& options);
 
+// The line naming the parts of the dial the area leaves out (Drawing::leftOut):
+// "fuori dall'area: punto radiale; linea delle 13".
+std::string leftOutLine(const std::vector<std::string>& parts);
+
 // The block with these lines, put in the corner of the drawing's area where
 // it hides the least of the drawing's lines and labels; lineHeightCm from
 // the area's size. Where every corner hides some even at the smallest text,

@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <variant>
 
+#include "core/translation.hpp"
 #include "files/descriptor.hpp"
 #include "files/fd_io.hpp"
 #include "files/target_path.hpp"
@@ -58,7 +59,7 @@ std::variant<Descriptor, std::string> openInPlace(const std::string& path, const
     Descriptor out(::openat(target.folder.get(), target.name.c_str(), flags));
     if (!out) {
         if (errno == ENXIO && S_ISFIFO(target.existing->st_mode)) {
-            return fileFailure(path, "nessun programma legge dalla pipe");
+            return fileFailure(path, tr("nessun programma legge dalla pipe"));
         }
         return fileFailure(path, errno);
     }
@@ -79,7 +80,7 @@ std::variant<Planned, std::string> plan(const FileToWrite& file) {
     if (S_ISDIR(existing.st_mode)) return fileFailure(file.path, EISDIR);
     struct stat folder;
     if (::fstat(target.folder.get(), &folder) == 0 && strangerIn(folder, existing.st_uid)) {
-        return fileFailure(file.path, "file di un altro utente in una cartella condivisa: non sostituito");
+        return fileFailure(file.path, tr("file di un altro utente in una cartella condivisa: non sostituito"));
     }
     if (S_ISFIFO(existing.st_mode) || S_ISCHR(existing.st_mode)) {
         auto opened = openInPlace(file.path, target);
@@ -87,7 +88,7 @@ std::variant<Planned, std::string> plan(const FileToWrite& file) {
         return Planned{&file, Way::inPlace, {}, {}, 0, std::move(std::get<Descriptor>(opened))};
     }
     if (!S_ISREG(existing.st_mode) || target.processLink) {
-        return fileFailure(file.path, "non è un file, una pipe o un dispositivo a caratteri");
+        return fileFailure(file.path, tr("non è un file, una pipe o un dispositivo a caratteri"));
     }
     // The new file has the permissions of the one it replaces, less setuid,
     // setgid and sticky: it is another file, owned by whoever wrote it.
@@ -159,7 +160,7 @@ std::optional<WriteFailure> writeAllOrNone(const std::vector<FileToWrite>& files
     for (std::size_t i = 0; i < files.size(); ++i) {
         for (std::size_t j = i + 1; j < files.size(); ++j) {
             if (namesOneFile(files[i].path, files[j].path)) {
-                return WriteFailure{"'" + files[i].path + "' e '" + files[j].path + "' sono lo stesso file", {}, every};
+                return WriteFailure{trf("'%s' e '%s' sono lo stesso file", {files[i].path, files[j].path}), {}, every};
             }
         }
     }

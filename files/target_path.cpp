@@ -9,6 +9,8 @@
 #include <sys/statfs.h>
 #include <unistd.h>
 
+#include "core/translation.hpp"
+
 namespace meridiana {
 
 namespace {
@@ -82,7 +84,7 @@ std::variant<TargetName, std::string> findTarget(const std::string& path) {
             if (++links > maxLinks) return fileFailure(path, ELOOP);
             struct stat here;
             if (::fstat(folder.get(), &here) == 0 && strangerIn(here, st.st_uid)) {
-                return fileFailure(path, "collegamento simbolico di un altro utente in una cartella condivisa: non seguito");
+                return fileFailure(path, tr("collegamento simbolico di un altro utente in una cartella condivisa: non seguito"));
             }
             const auto text = readLink(folder.get(), part);
             if (!text) return fileFailure(path, errno);

@@ -35,11 +35,19 @@ void PdfCanvas::stroke(double widthMm, const style::Ink& ink) {
     cairo_stroke(cr_);
 }
 
-void PdfCanvas::drawing(const Drawing& d, const SheetView& view, const WallArea& visible, double lineScale) {
+void PdfCanvas::line(PaperPoint from, PaperPoint to, double widthMm) {
+    moveTo(from);
+    lineTo(to);
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
+    stroke(widthMm);
+}
+
+void PdfCanvas::drawing(const SheetIndex& index, const SheetView& view, const WallArea& visible, double lineScale) {
+    const Drawing& d = index.drawing();
     // A pen's half width beyond the visible wall still inks it.
     const WallArea reach = grown(visible, style::noonLineMm / 20 * lineScale);
-    for (const Polyline& line : d.lines) {
-        for (const LineRun& run : runsMeeting(line, reach)) polyline(line, run, view, lineScale);
+    for (std::size_t i = 0; i < d.lines.size(); ++i) {
+        for (const LineRun& run : index.runs(i, reach)) polyline(d.lines[i], run, view, lineScale);
     }
     for (const Mark& m : d.marks) {
         if (boxesMeet(markBox(m), reach)) mark(m, view, lineScale);
@@ -48,6 +56,9 @@ void PdfCanvas::drawing(const Drawing& d, const SheetView& view, const WallArea&
         if (!boxesMeet(labelBox(label), reach)) continue;
         if (const style::HistoricPen* pen = style::historicPen(label.kind)) {
             centredText(view.toPaper(label.at), label.heightCm * view.scale, label.text, pen->ink, pen->slantedLabel);
+        } else if (label.kind == LabelKind::SummerHour) {
+            centredText(view.toPaper(label.at), label.heightCm * view.scale, label.text, style::summerHourInk,
+                        style::summerHourSlanted);
         } else {
             centredText(view.toPaper(label.at), label.heightCm * view.scale, label.text);
         }
@@ -85,7 +96,11 @@ void PdfCanvas::mark(const Mark& m, const SheetView& view, double lineScale) {
             cairo_arc(cr_, at.x * pointsPerCm, at.y * pointsPerCm, nodusDotMm * lineScale * pointsPerMm, 0, 2 * M_PI);
             cairo_set_source_rgb(cr_, 0, 0, 0);
             cairo_fill(cr_);
-            [[fallthrough]];
+            // and the radial point's ring round the dot
+            cairo_new_sub_path(cr_);
+            cairo_arc(cr_, at.x * pointsPerCm, at.y * pointsPerCm, radialRingRadiusMm * lineScale * pointsPerMm, 0, 2 * M_PI);
+            stroke(markLineMm * lineScale);
+            return;
         case MarkKind::Nail: {
             const double r = style::nailRingRadiusMm * lineScale / 10, arm = r / std::sqrt(2.0);
             moveTo({at.x - arm, at.y - arm});
@@ -162,16 +177,17 @@ void PdfCanvas::scaleBar(PaperPoint leftEnd, double lengthCm, double thicknessCm
     text({leftEnd.x + lengthCm, below}, fontCm, label, TextAlign::Right);
 }
 
-void PdfCanvas::uprightScaleBar(PaperPoint top, double lengthCm, double thicknessCm) {
+void PdfCanvas::uprightScaleBar(PaperPoint top, double lengthCm, double thicknessCm, TickSide ticks) {
     cairo_set_source_rgb(cr_, 0, 0, 0);
     cairo_rectangle(cr_, (top.x - thicknessCm / 2) * pointsPerCm, top.y * pointsPerCm, thicknessCm * pointsPerCm,
                     lengthCm * pointsPerCm);
     cairo_fill(cr_);
-    const double side = top.x + thicknessCm / 2;
+    const double outward = ticks == TickSide::Right ? 1 : -1;
+    const double side = top.x + outward * thicknessCm / 2;
     for (int i = 0; i <= 10; ++i) {
         const double y = top.y + lengthCm * i / 10;
         moveTo({side, y});
-        lineTo({side + thicknessCm * (i % 5 == 0 ? 1.5 : 0.8), y});
+        lineTo({side + outward * thicknessCm * (i % 5 == 0 ? 1.5 : 0.8), y});
     }
     cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
     stroke(thicknessCm * 10 / 5);  // as the bar across

@@ -26,15 +26,19 @@ public:
 
     // The model's lines, marks and labels as view puts them: only the parts
     // that meet visible (wall cm), so a sheet holds what it shows.
-    void drawing(const Drawing& d, const SheetView& view, const WallArea& visible, double lineScale);
+    void drawing(const SheetIndex& index, const SheetView& view, const WallArea& visible, double lineScale);
+    // A straight line between two paper points.
+    void line(PaperPoint from, PaperPoint to, double widthMm);
     // The title block with its 10 cm bar: only where the view is true scale.
     void titleBlock(const TitleBlock& t, const SheetView& view);
     // A solid bar of lengthCm from leftEnd (its left end, on its centre line)
     // with a tick every tenth above it and, unless label is empty, the words
     // "0" and label below its ends.
     void scaleBar(PaperPoint leftEnd, double lengthCm, double thicknessCm, double fontCm, const std::string& label);
-    // The same bar upright, without words, hanging from top, its ticks to its right.
-    void uprightScaleBar(PaperPoint top, double lengthCm, double thicknessCm);
+    // The same bar upright, without words, hanging from top, its ticks on
+    // the side named (toward what it stands beside).
+    enum class TickSide { Left, Right };
+    void uprightScaleBar(PaperPoint top, double lengthCm, double thicknessCm, TickSide ticks = TickSide::Right);
     // A thin cross with arms of armMm, centred on at.
     void cross(PaperPoint at, double armMm, double widthMm);
     // One line of text with its baseline at at.y, aligned on at.x.

@@ -9,10 +9,13 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "core/translation.hpp"
 #include "drawing/page_tiling.hpp"
 #include "drawing/sheet_content.hpp"
 #include "drawing/template_style.hpp"
+#include "drawing/title_on_sheet.hpp"
 #include "pdf/pdf_canvas.hpp"
 
 namespace meridiana {
@@ -62,126 +65,185 @@ PaperRect onPaper(const SheetView& view, const WallArea& wall) {
     return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
 }
 
-std::string sheetOf(long page, long pages) { return "foglio " + std::to_string(page) + " di " + std::to_string(pages); }
+std::string sheetOf(long page, long pages) { return trf("foglio %s di %s", {std::to_string(page), std::to_string(pages)}); }
+
+std::string rowAndColumn(long row, long column) {
+    return trf("riga %s, colonna %s", {std::to_string(row), std::to_string(column)});
+}
 
 // The foot of every sheet: its name, how to print it, and the bar that shows
-// whether it was printed at 100%.
+// whether it was printed at 100% across; the upright bar, for the paper
+// feed, in the left margin beside the drawing.
 void footer(PdfCanvas& canvas, const PageTiling& tiling, const std::string& name) {
     const PaperRect& f = tiling.drawingFrame;
     const double top = f.top + f.height;
     canvas.text({f.left, top + 0.65}, 0.35, name, TextAlign::Left, true);
-    canvas.text({f.left, top + 1.2}, 0.25, "stampare al 100%: la barra misura 10 cm", TextAlign::Left);
+    canvas.text({f.left, top + 1.2}, 0.25, tr("stampare al 100%: le due barre misurano 10 cm"), TextAlign::Left);
     canvas.scaleBar({f.left + f.width - style::scaleBarCm, top + 0.55}, style::scaleBarCm, 0.15, 0.25, "10 cm");
+    canvas.uprightScaleBar({style::uprightBarFromEdgeCm, f.top + (f.height - style::scaleBarCm) / 2}, style::scaleBarCm,
+                           0.15);
+}
+
+// In the margins of a tile, never over the drawing: the number of the
+// printed sheet beyond each edge, and the trim marks in line with where
+// each overlap with a neighbour begins.
+void edges(PdfCanvas& canvas, const PageTiling& tiling, const PageTile& tile) {
+    const PaperRect& f = tiling.drawingFrame;
+    const PaperSize& paper = tiling.paper;
+    const double right = f.left + f.width, bottom = f.top + f.height;
+    const auto neighbour = [&](int dr, int dc) { return tiling.tileAt(tile.row + dr, tile.column + dc); };
+    const auto number = [&](int dr, int dc, const char* arrow, PaperPoint at) {
+        const PageTile* n = neighbour(dr, dc);
+        if (n && n->printed) canvas.centredText(at, style::neighbourNumberCm, arrow + std::to_string(n->sheet));
+    };
+    number(-1, 0, "↑ ", {f.left + f.width / 2, sheetMarginCm / 2});
+    number(1, 0, "↓ ", {f.left + f.width / 2, paper.height - sheetMarginCm / 2});
+    number(0, -1, "← ", {sheetMarginCm / 2, f.top + style::sideNumberBelowTopCm});
+    number(0, 1, "→ ", {paper.width - sheetMarginCm / 2, f.top + style::sideNumberBelowTopCm});
+    const double in = style::trimMarkFromEdgeCm, out = style::trimMarkFromEdgeCm + style::trimMarkCm;
+    const auto across = [&](double x) {  // a cut upright at x: marks above and below the drawing
+        canvas.line({x, in}, {x, out}, style::trimMarkMm);
+        canvas.line({x, paper.height - in}, {x, paper.height - out}, style::trimMarkMm);
+    };
+    const auto along = [&](double y) {  // a cut across at y: marks left and right of it
+        canvas.line({in, y}, {out, y}, style::trimMarkMm);
+        canvas.line({paper.width - in, y}, {paper.width - out, y}, style::trimMarkMm);
+    };
+    if (neighbour(0, -1)) across(f.left + sheetOverlapCm);
+    if (neighbour(0, 1)) across(right - sheetOverlapCm);
+    if (neighbour(-1, 0)) along(f.top + sheetOverlapCm);
+    if (neighbour(1, 0)) along(bottom - sheetOverlapCm);
 }
 
 // The name at a tile's foot: its place in the grid and in the document,
 // after what it is a sheet of ("" for the dial).
-std::string tileName(const PageTiling& tiling, const PageTile& tile, long page, long pages, const std::string& of) {
-    if (pages == 1) return "foglio unico";
-    const std::string place = tiling.tiles.size() == 1 ? std::string()
-                                                       : "riga " + std::to_string(tile.row) + ", colonna " +
-                                                             std::to_string(tile.column) + " · ";
-    return (of.empty() ? "" : of + " · ") + place + sheetOf(page, pages);
+std::string tileName(const PageTiling& tiling, const PageTile& tile, long pages, const std::string& of) {
+    if (pages == 1) return tr("foglio unico");
+    const std::string place = tiling.tiles.size() == 1 ? std::string() : rowAndColumn(tile.row, tile.column) + " · ";
+    return (of.empty() ? "" : of + " · ") + place + sheetOf(tile.sheet, pages);
 }
 
-void tilePage(PdfCanvas& canvas, const Drawing& drawing, const PageTiling& tiling, const PageTile& tile,
+void tilePage(PdfCanvas& canvas, const SheetIndex& index, const PageTiling& tiling, const PageTile& tile,
               const std::string& name) {
+    const Drawing& drawing = index.drawing();
     const SheetView view = tiling.tileView(tile);
     {
         const PdfCanvas::Clip clip(canvas, tiling.drawingFrame);
-        canvas.drawing(drawing, view, tile.wall, 1);
+        canvas.drawing(index, view, tile.wall, 1);
         if (titleBlockMeets(drawing.title, tile.wall)) canvas.titleBlock(drawing.title, view);
-        if (drawing.uprightScaleBarTop) canvas.uprightScaleBar(view.toPaper(*drawing.uprightScaleBarTop), uprightScaleBarCm, 0.2);
+        // The shadow board's, in its right margin: its ticks toward the grid.
+        if (drawing.uprightScaleBarTop) {
+            canvas.uprightScaleBar(view.toPaper(*drawing.uprightScaleBarTop), uprightScaleBarCm, 0.2, PdfCanvas::TickSide::Left);
+        }
     }
     canvas.rectangle(tiling.drawingFrame, frameLineMm, frameGrey);
     for (const WallPoint& m : tile.alignmentMarks) canvas.registrationMark(view.toPaper(m), alignmentArmMm, alignmentLineMm);
+    edges(canvas, tiling, tile);
     footer(canvas, tiling, name);
 }
 
-// The whole dial small, with every sheet's outline and name on it.
-void mapPage(PdfCanvas& canvas, const Drawing& drawing, const PageTiling& tiling, const std::string& gnomonSheets,
-             long pages) {
+std::string centimetres(double cm) { return std::to_string(std::lround(std::ceil(cm))); }
+
+// The whole dial small, with the grid of every sheet: the printed ones by
+// their numbers, the others marked as not printed.
+void mapPage(PdfCanvas& canvas, const SheetIndex& index, const PageTiling& tiling, const std::string& gnomonSheets,
+             long pages, const std::vector<std::string>& titleLines) {
+    const Drawing& drawing = index.drawing();
     const AssemblyMap& map = *tiling.map;
     const PaperRect& f = tiling.drawingFrame;
-    canvas.text({f.left, f.top + 0.55}, 0.5, "Schema di montaggio", TextAlign::Left, true);
+    const long printed = tiling.sheetCount() - 1;
+    const WallArea size = drawing.extent();
+    canvas.text({f.left, f.top + 0.55}, 0.5, tr("Schema di montaggio"), TextAlign::Left, true);
     canvas.text({f.left, f.top + 1.1}, 0.3,
-                std::to_string(tiling.rows) + " righe × " + std::to_string(tiling.columns) +
-                    " colonne di fogli a grandezza naturale, sovrapposti di 1 cm",
+                trf("%s righe × %s colonne di fogli a grandezza naturale, sovrapposti di 1 cm; %s stampati, gli altri "
+                    "senza disegno",
+                    {std::to_string(tiling.rows), std::to_string(tiling.columns), std::to_string(printed)}),
                 TextAlign::Left);
     canvas.text({f.left, f.top + 1.6}, 0.3,
-                "scala di questo schema 1:" + std::to_string(std::lround(1 / map.view.scale)) +
-                    "; far coincidere le croci dei fogli vicini",
+                trf("disegno di %s × %s cm; scala di questo schema 1:%s; far coincidere le croci dei fogli vicini",
+                    {centimetres(size.width()), centimetres(size.height()),
+                     std::to_string(std::lround(1 / map.view.scale))}),
                 TextAlign::Left);
     if (!gnomonSheets.empty()) canvas.text({f.left + f.width, f.top + 0.55}, 0.3, gnomonSheets, TextAlign::Right);
     {
         const PdfCanvas::Clip clip(canvas, onPaper(map.view, map.covered));
-        canvas.drawing(drawing, map.view, map.covered, mapLineScale);
+        canvas.drawing(index, map.view, map.covered, mapLineScale);
     }
     const double tileWidth = tiling.drawingFrame.width * map.view.scale;
     const double numberFont = std::min(0.6, tileWidth / 4), nameFont = std::min(0.25, tileWidth / 10);
-    for (std::size_t i = 0; i < tiling.tiles.size(); ++i) {
-        const PageTile& t = tiling.tiles[i];
+    for (const PageTile& t : tiling.tiles) {
         const PaperRect sheet = onPaper(map.view, t.wall);
         canvas.rectangle(sheet, 0.25, 0.35);
         const PaperPoint centre{sheet.left + sheet.width / 2, sheet.top + sheet.height / 2};
         // Grey, so that the dial shows through its sheets' names.
-        canvas.centredText(centre, numberFont, std::to_string(i + 2), mapNameGrey);  // the map is sheet 1
-        canvas.centredText({centre.x, centre.y + numberFont}, nameFont,
-                           "riga " + std::to_string(t.row) + ", colonna " + std::to_string(t.column), mapNameGrey);
+        if (t.printed) {
+            canvas.centredText(centre, numberFont, std::to_string(t.sheet), mapNameGrey);
+            canvas.centredText({centre.x, centre.y + numberFont}, nameFont, rowAndColumn(t.row, t.column), mapNameGrey);
+        } else {
+            canvas.centredText(centre, nameFont, tr("non stampato"), mapNameGrey);
+        }
     }
     // The title block's lines, readable, in the room the map leaves; not the
     // block itself, whose bar would not measure what its note says here.
     const double below = map.view.toPaper({map.covered.left, map.covered.bottom}).y;
-    for (std::size_t i = 0; i < drawing.title.lines.size(); ++i) {
+    for (std::size_t i = 0; i < titleLines.size(); ++i) {
         const double baseline = below + mapDataLineCm * (static_cast<double>(i) + 1.5);
         if (baseline > f.top + f.height) break;
-        canvas.text({f.left, baseline}, mapDataFontCm, drawing.title.lines[i], TextAlign::Left);
+        canvas.text({f.left, baseline}, mapDataFontCm, titleLines[i], TextAlign::Left);
     }
-    footer(canvas, tiling, "schema di montaggio · " + sheetOf(1, pages));
+    footer(canvas, tiling, std::string(tr("schema di montaggio")) + " · " + sheetOf(1, pages));
 }
 
 }  // namespace
 
 std::string templatePdf(const Drawing& drawing, const PaperLayout& layout, const Drawing* gnomonSheet) {
-    const PageTiling tiling = tilePages(drawing.extent(), layout);
+    PageTiling tiling = tilePages(drawing.extent(), layout);
+    // On paper the title block lies whole on one sheet.
+    Drawing onSheets = drawing;
+    onSheets.title = titleBlockOnOneSheet(drawing.title, tiling);
+    const SheetIndex index(onSheets);
+    chooseSheets(tiling, index, 1);
     // The gnomon's sheets follow the dial's, at true scale too; the map names them.
-    const std::optional<PageTiling> gnomonTiling =
+    std::optional<PageTiling> gnomonTiling =
         gnomonSheet ? std::optional(tilePages(gnomonSheet->extent(), layout)) : std::nullopt;
-    const long gnomonPages = gnomonTiling ? static_cast<long>(gnomonTiling->tiles.size()) : 0;
+    const std::optional<SheetIndex> gnomonIndex = gnomonSheet ? std::optional<SheetIndex>(std::in_place, *gnomonSheet)
+                                                              : std::nullopt;
+    if (gnomonTiling) {
+        chooseSheets(*gnomonTiling, *gnomonIndex, tiling.sheetCount() + 1);
+        gnomonTiling->map.reset();  // the dial's map names them
+    }
+    const long gnomonPages = gnomonTiling ? gnomonTiling->sheetCount() : 0;
     const long pages = tiling.sheetCount() + gnomonPages;
     const std::string gnomonSheets =
         gnomonPages == 0   ? ""
-        : gnomonPages == 1 ? "foglio " + std::to_string(pages) + ": sagoma dello gnomone"
-                           : "fogli " + std::to_string(tiling.sheetCount() + 1) + "-" + std::to_string(pages) +
-                                 ": sagoma dello gnomone";
+        : gnomonPages == 1 ? trf("foglio %s: sagoma dello gnomone", {std::to_string(pages)})
+                           : trf("fogli %s-%s: sagoma dello gnomone", {std::to_string(tiling.sheetCount() + 1), std::to_string(pages)});
     std::string bytes;
     const FontCachesRelease release;
     std::unique_ptr<cairo_surface_t, SurfaceCloser> surface(cairo_pdf_surface_create_for_stream(
         appendBytes, &bytes, tiling.paper.width * pointsPerCm, tiling.paper.height * pointsPerCm));
     check(cairo_surface_status(surface.get()));
-    const std::string title = drawing.documentName.empty() ? "Modello del quadrante a grandezza naturale" : drawing.documentName;
+    const std::string title = drawing.documentName.empty() ? tr("Modello del quadrante a grandezza naturale") : drawing.documentName;
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "meridiana " MERIDIANA_VERSION);
     {
         std::unique_ptr<cairo_t, ContextCloser> cr(cairo_create(surface.get()));
         check(cairo_status(cr.get()));
         PdfCanvas canvas(cr.get());
-        long page = 1;
         if (tiling.map) {
-            mapPage(canvas, drawing, tiling, gnomonSheets, pages);
+            mapPage(canvas, index, tiling, gnomonSheets, pages, drawing.title.lines);
             cairo_show_page(cr.get());
-            ++page;
         }
         for (const PageTile& tile : tiling.tiles) {
-            tilePage(canvas, drawing, tiling, tile, tileName(tiling, tile, page, pages, ""));
-            ++page;
+            if (!tile.printed) continue;
+            tilePage(canvas, index, tiling, tile, tileName(tiling, tile, pages, ""));
             cairo_show_page(cr.get());
         }
         if (gnomonTiling) {
             for (const PageTile& tile : gnomonTiling->tiles) {
-                tilePage(canvas, *gnomonSheet, *gnomonTiling, tile,
-                         tileName(*gnomonTiling, tile, page, pages, "sagoma dello gnomone"));
-                ++page;
+                if (!tile.printed) continue;
+                tilePage(canvas, *gnomonIndex, *gnomonTiling, tile,
+                         tileName(*gnomonTiling, tile, pages, tr("sagoma dello gnomone")));
                 cairo_show_page(cr.get());
             }
         }

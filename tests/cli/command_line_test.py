@@ -178,11 +178,16 @@ def svg_template(folder):
     check("svg status", r.returncode == 0, r.stderr.decode())
     root = ET.parse(path).getroot()
     ns = "{http://www.w3.org/2000/svg}"
-    check("svg width", root.get("width") == "996.875mm", root.get("width"))
-    # 199 pixels at the picture's vertical scale, the single nearest 28.8.
-    check("svg height", abs(float(root.get("height")[:-2]) - 19900 / 28.799999237060547) < 1e-3, root.get("height"))
+    # The default area holds the whole lit dial within 6 gnomons of the foot
+    # (the viewBox in mm):
+    # the morning and evening lines run out sideways to 60 cm; the radial
+    # point stands g tan(45°) = 10 cm above the foot, the single a hair above
+    # it, so the top is 11 cm; the lowest lit shadow lies below the summer
+    # noon point (g / tan(45° - 23.44°) = 25.4 cm down) and within the 60 cm.
+    check("svg width", root.get("width") == "1200mm", root.get("width"))
     box = [float(v) for v in root.get("viewBox").split()]
-    check("svg viewBox", box[0] == -500 and box[2] == 996.875 and abs(box[1] + 500 / 28.8 * 10) < 1e-3, box)
+    check("svg viewBox", box[0] == -600 and box[2] == 1200 and box[1] == -110 and 110 + 254 < box[3] <= 110 + 600, box)
+    check("svg height", root.get("height") == f"{box[3]:g}mm", root.get("height"))
     id_list = [e.get("id") for e in root.iter() if e.get("id")]
     ids = set(id_list)
     check("svg ids unique", len(ids) == len(id_list), sorted(id_list))

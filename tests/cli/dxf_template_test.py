@@ -8,6 +8,8 @@ Usage: dxf_template_test.py BINARY VERSION
 """
 import os
 import re
+import subprocess
+import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
@@ -20,6 +22,8 @@ TOLERANCE_MM = 0.001
 SITES = {
     "south wall": ["-l", "45", "-o", "12.5", "-a", "90", "-g", "10", "-z", "1"],
     "30 degrees East": ["-l", "45", "-o", "12.5", "-a", "60", "-g", "10", "-z", "1"],
+    "summer time, historic hours": ["-l", "45", "-o", "12.5", "-a", "60", "-g", "10", "-z", "1", "--summer-time",
+                                    "--hours=modern,italic,babylonian"],
     "mean time, months": ["-l", "45", "-o", "12.5", "-a", "120", "-g", "10", "-z", "1", "--mean-time",
                           "--date-lines=months", "--year=2026", "--step=30"],
     "East wall": ["-l", "45", "-o", "12.5", "-a", "0", "-g", "10", "-z", "1"],
@@ -80,6 +84,9 @@ def matched(svg, dxf, label):
 
 
 def read(path, label):
+    # The command a user would run, then the same audit from inside.
+    audit = subprocess.run([sys.executable, "-m", "ezdxf", "audit", path], capture_output=True, timeout=60)
+    check(f"{label}: ezdxf audit", audit.returncode == 0 and b"No errors found" in audit.stdout, audit.stdout.decode()[-300:])
     doc = ezdxf.readfile(path)
     auditor = doc.audit()
     check(f"{label}: audit", not auditor.has_errors, [str(e) for e in auditor.errors][:3])

@@ -5,9 +5,10 @@ permissions, owner, a link's target), so that a temporary file left behind
 fails a case as surely as a file lost.
 
 A case that signals the program waits for its temporary file's name to
-appear (inotify), stops the program (SIGSTOP, then waitpid), checks that the
-file is still there and that the program is not holding the ending signals
-off (its SigBlk), and only then acts: a handshake, no timing. Should the
+appear with the first bytes written to it (inotify), stops the program
+(SIGSTOP, then waitpid), checks that the file is still there and that the
+program is not holding the ending signals off (its SigBlk), and only then
+acts: a handshake, no timing. Should the
 program have got past that point first, the attempt proves nothing and is
 made again. The cases of a shared folder need files of another user, so
 they run as root only.
@@ -31,8 +32,10 @@ from binary_runs import BINARY, check, report
 BINARY = os.path.abspath(BINARY)
 
 FIVE = ["--latitude=45", "--longitude=12.5", "--azimuth=90", "--zone=1", "--gnomon=10"]
-# An 8.7 MB PDF: long enough a write to its temporary file to be caught in.
-BIG = FIVE[:4] + ["--gnomon=113.2", "--template=big.pdf"]
+# A PDF of megabytes: long enough a write to its temporary file to be caught in.
+# (The whole lit dial of so long a gnomon would take more than the sheets
+# allowed: the area is that of the screen's picture at full size.)
+BIG = FIVE[:4] + ["--gnomon=113.2", "--area=-566,195,561,-585", "--template=big.pdf"]
 ENDING = [signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT]
 OLD = b"OLD\n"
 ME = os.geteuid()
@@ -168,28 +171,35 @@ def read_from_fifo(name, expected):
     return drive
 
 
-IN_CREATE = 0x100
+IN_MODIFY = 0x2
 libc = ctypes.CDLL(None, use_errno=True)
 
 
-class Creations:
-    """The names made in a folder, as inotify reports them."""
+class Writes:
+    """The files written in a folder, as inotify reports them."""
 
     def __init__(self, folder):
         self.fd = libc.inotify_init1(os.O_CLOEXEC)
-        if self.fd < 0 or libc.inotify_add_watch(self.fd, folder.encode(), IN_CREATE) < 0:
+        if self.fd < 0 or libc.inotify_add_watch(self.fd, folder.encode(), IN_MODIFY) < 0:
             raise OSError(ctypes.get_errno(), "inotify")
 
-    def next_name(self, program):
-        """The next name made, or None once the program has ended (its
-        standard error reaches its end); what it wrote there is kept."""
+    def first_temporary(self, program):
+        """The name of the first hidden file written to (a temporary file,
+        past its making), or None once the program has ended (its standard
+        error reaches its end); what it wrote there is kept."""
         self.message = b""
         while True:
             ready, _, _ = select.select([self.fd, program.stderr], [], [])
             if self.fd in ready:
                 events = os.read(self.fd, 4096)
-                _, _, _, length = struct.unpack_from("iIII", events)
-                return events[16:16 + length].rstrip(b"\0").decode()
+                at = 0
+                while at < len(events):
+                    _, _, _, length = struct.unpack_from("iIII", events, at)
+                    name = events[at + 16:at + 16 + length].rstrip(b"\0").decode()
+                    at += 16 + length
+                    if name.startswith("."):
+                        return name
+                continue
             chunk = os.read(program.stderr.fileno(), 4096)
             if not chunk:
                 return None
@@ -213,17 +223,20 @@ def while_staging(act, ignored=()):
             shutil.rmtree(folder)
             os.mkdir(folder)
             case.prepare(folder)
-            watch = Creations(folder)
+            watch = Writes(folder)
             p = start(case.args, folder, ignored=ignored)
-            temporary = watch.next_name(p)
+            temporary = watch.first_temporary(p)
             caught = False
             if temporary is not None:
                 os.kill(p.pid, signal.SIGSTOP)
-                os.waitpid(p.pid, os.WUNTRACED)
-                caught = os.path.exists(os.path.join(folder, temporary)) and not holds_ending_signals(p.pid)
-                if caught:
-                    act(p.pid, folder)
-                os.kill(p.pid, signal.SIGCONT)
+                _, status = os.waitpid(p.pid, os.WUNTRACED)
+                if os.WIFSTOPPED(status):
+                    caught = os.path.exists(os.path.join(folder, temporary)) and not holds_ending_signals(p.pid)
+                    if caught:
+                        act(p.pid, folder)
+                    os.kill(p.pid, signal.SIGCONT)
+                else:  # it had ended before the stop: reaped here, not by p.wait()
+                    p.returncode = os.waitstatus_to_exitcode(status)
             err = watch.message + p.stderr.read()
             p.wait(timeout=60)
             watch.close()

@@ -150,6 +150,28 @@ def italian_and_babylonian(folder):
     check("title names the systems", "italiche" in title and "babilonesi" in title, title)
 
 
+def shared_lines(folder):
+    """Italian I and Babylonian I lie on one wall line (the suns of δ and -δ
+    are opposite and cast one shadow point), each on its own segment: told
+    apart by where they run. A wall at latitude 60 declining 70° East."""
+    path = os.path.join(folder, "shared.svg")
+    site = ["--latitude=60", "--longitude=12.5", "--azimuth=20", "--gnomon=10", "--zone=1"]
+    r = run(site + ["--hours=italic,babylonian", "--area=-60,60,60,-60", f"--template={path}"])
+    check("shared status", r.returncode == 0, r.stderr.decode())
+    groups = {g.get("id"): g for g in ET.parse(path).getroot().iter(SVG + "g")}
+    paths = {p.get("id"): segments_of(p) for g in ("italic-hours", "babylonian-hours") for p in groups[g]}
+    shared = [n for n in range(1, 24) if f"italic-{n}" in paths and f"babylonian-{n}" in paths]
+    check("lines shared by both systems", len(shared) >= 3, sorted(paths))
+    for n in shared:
+        (a, b), (c, e) = paths[f"italic-{n}"][0], paths[f"babylonian-{n}"][0]
+        length = math.hypot(b[0] - a[0], b[1] - a[1])
+        ux, uy = (b[0] - a[0]) / length, (b[1] - a[1]) / length
+        off = max(abs((p[0] - a[0]) * uy - (p[1] - a[1]) * ux) for p in (c, e))
+        check(f"{n}: one wall line", off < 1e-3, off)
+        along = sorted((p[0] - a[0]) * ux + (p[1] - a[1]) * uy for p in (c, e))
+        check(f"{n}: segments of their own", along[1] <= 1e-3 or along[0] >= length - 1e-3, (along, length))
+
+
 def crosses_box(segment, box):
     """Whether a segment meets a box (left, bottom, right, top): Liang-Barsky."""
     (ax, ay), (bx, by) = segment
@@ -229,6 +251,7 @@ def help_words():
 with tempfile.TemporaryDirectory() as folder:
     table()
     italian_and_babylonian(folder)
+    shared_lines(folder)
     temporary(folder)
     dxf_layers(folder)
     refused(folder)

@@ -1,5 +1,6 @@
 """The program's texts outside its screens in the user's language and
-character set, through the real binary and its compiled catalogue: Italian
+character set, through the real binary and its compiled catalogue (the help,
+a message, the dial's angles, an SVG and a PDF template read back): Italian
 under C, POSIX, C.UTF-8 and it_IT; English under an en_* LANG or
 LC_MESSAGES and under LANGUAGE=en (but not under C or POSIX, as gettext
 has it); 7-bit ASCII wherever the locale's character set is not UTF-8,
@@ -14,6 +15,7 @@ import os
 import shutil
 import subprocess
 import tempfile
+import xml.etree.ElementTree as ET
 
 from binary_runs import check, environment, report, run
 
@@ -86,12 +88,42 @@ def angles_checks():
     check("angles ASCII, C", english == ascii, "")
 
 
+def svg_texts(svg):
+    """Every text of the SVG, as an XML reader reads them."""
+    root = ET.fromstring(svg)
+    return ["".join(t.itertext()) for t in root.iter("{http://www.w3.org/2000/svg}text")]
+
+
+def template_checks(folder):
+    """A template in both languages: its title block, labels and sheets;
+    UTF-8 in every locale."""
+    italian = svg_texts(run(FIVE + ["--template=-"], env=environment(LANG="C.UTF-8")).stdout)
+    english = svg_texts(run(FIVE + ["--template=-"], env=environment(LANG="C.UTF-8", LANGUAGE="en")).stdout)
+    for words in ["Latitudine: 45° (Nord positiva)", "piede dello gnomone", "21 dicembre"]:
+        check("Italian SVG: " + words, words in italian, italian[:12])
+    for words in ["Latitude: 45° (North positive)", "foot of the gnomon", "21 December", "Time zone: 1 h ahead of Greenwich"]:
+        check("English SVG: " + words, words in english, english[:12])
+    check("SVG the same size in both", len(italian) == len(english), (len(italian), len(english)))
+    ascii = run(FIVE + ["--template=-"], env=environment(LANG="C")).stdout.decode("utf-8")
+    check("SVG in UTF-8 under C", "45°" in ascii, ascii[:200])
+    for label, env, words in [("Italian", environment(LANG="C.UTF-8"), ["Schema di montaggio", "foglio 1 di"]),
+                              ("English", environment(LANG="C.UTF-8", LANGUAGE="en"), ["Assembly map", "sheet 1 of"])]:
+        pdf = os.path.join(folder, label + ".pdf")
+        r = run(FIVE + ["--template=" + pdf], env=env)
+        check(label + " PDF", r.returncode == 0, r.stderr)
+        text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, timeout=60).stdout.decode()
+        check(label + " PDF text", all(w in text for w in words), text[:300])
+    english_angles = run(FIVE, env=environment(LANG="C.UTF-8", LANGUAGE="en")).stdout.decode()
+    check("English angles", "Latitude: 45° (North positive)" in english_angles, english_angles[:200])
+
+
 def main():
     locales = tempfile.mkdtemp()
     try:
         make_locales(locales)
         help_checks(locales)
         angles_checks()
+        template_checks(locales)
     finally:
         shutil.rmtree(locales)
     report()

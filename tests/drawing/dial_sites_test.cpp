@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "drawing/analemmas.hpp"
+#include "drawing/default_area.hpp"
 #include "drawing/table_points.hpp"
 #include "drawing/template_builder.hpp"
 #include "geometry/solar_model.hpp"
@@ -38,6 +39,8 @@ const Site sites[] = {
     {"70 West", {45, 12.5f, 160, 10, 1}},
     {"North wall at -33.9", {-33.9f, 18.4f, 270, 20, 2}},
     {"latitude 64", {64, 10.5f, 90, 10, 1}},
+    // The sun through the zenith in May and July, away from the zone's meridian.
+    {"latitude 20", {20, 7.3f, 100, 10, 1}},
     {"45 on the meridian", {45, 15, 90, 10, 1}},
     {"45, 0.0001 off", {45, 15.0001f, 90, 10, 1}},
     {"45, 0.001 off", {45, 15.001f, 90, 10, 1}},
@@ -258,6 +261,72 @@ TEST(DialSites, TheLitEndsAreWhereTheSunLeavesTheWall) {
         }
     }
     EXPECT_GT(ends, 40);
+}
+
+bool castByTheSun(LineKind kind) {
+    return kind == LineKind::HourLine || kind == LineKind::MinorHourLine || kind == LineKind::Analemma ||
+           kind == LineKind::DateLine;
+}
+
+bool within(const WallPoint& p, const WallArea& a) {
+    return p.x >= a.left && p.x <= a.right && p.y >= a.bottom && p.y <= a.top;
+}
+
+TEST(DialSites, TheDefaultAreaHoldsEveryLitPartWithinTheLimit) {
+    for (const Site& site : sites) {
+        for (const bool meanTime : {false, true}) {
+            SCOPED_TRACE(std::string(site.name) + (meanTime ? ", mean time" : ""));
+            const Entry& e = site.entry;
+            TemplateOptions options{60, limitSquare(e)};
+            options.year = year;
+            options.meanTime = meanTime;
+            const WallArea area = defaultArea(testing::derived(e), options);
+            // Whole centimetres, within the limit but for the rounding.
+            for (const double edge : {area.left, area.right, area.top, area.bottom}) EXPECT_EQ(edge, std::round(edge));
+            EXPECT_GE(area.left, -6.0 * e.gnomonLength - 1);
+            EXPECT_LE(area.right, 6.0 * e.gnomonLength + 1);
+            // Everything the sun casts within the six-gnomon square, the foot
+            // and the radial point lie inside; something comes within a
+            // centimetre of each edge, so no smaller rectangle would do.
+            const Drawing all = buildTemplate(testing::derived(e), options);
+            double nearLeft = INFINITY, nearRight = INFINITY, nearTop = INFINITY, nearBottom = INFINITY;
+            auto hold = [&](const WallPoint& p) {
+                EXPECT_TRUE(within(p, area)) << p.x << " " << p.y;
+                nearLeft = std::min(nearLeft, p.x - area.left), nearRight = std::min(nearRight, area.right - p.x);
+                nearTop = std::min(nearTop, area.top - p.y), nearBottom = std::min(nearBottom, p.y - area.bottom);
+            };
+            for (const Polyline& l : all.lines) {
+                if (castByTheSun(l.kind)) for (const WallPoint& p : l.points) hold(p);
+            }
+            for (const Mark& m : all.marks) hold(m.at);
+            for (const double gap : {nearLeft, nearRight, nearTop, nearBottom}) EXPECT_LE(gap, 1.0);
+        }
+    }
+}
+
+TEST(DialSites, WhatTheAreaLeavesOutIsNamed) {
+    // A wall declining 70° East: its radial point stands 22 cm right of the
+    // foot and its 13 h line further right still.
+    const Entry e{45, 9.2f, 20, 8, 1};
+    TemplateOptions options{60, limitSquare(e)};
+    options.year = year;
+    const Drawing all = buildTemplate(testing::derived(e), options);
+    options.area = WallArea{-30, 10, 10, -40};
+    const Drawing part = buildTemplate(testing::derived(e), options);
+    std::string expected = "fuori dall'area: punto radiale";
+    for (int hour = 0; hour < 24; ++hour) {
+        const std::string name = hourLineName(static_cast<float>(hour));
+        auto drawnIn = [&](const Drawing& d) {
+            return std::any_of(d.lines.begin(), d.lines.end(), [&](const Polyline& l) { return l.name == name; });
+        };
+        if (drawnIn(all) && !drawnIn(part)) expected += "; linea delle " + std::to_string(hour);
+    }
+    EXPECT_NE(expected.find("linea delle 13"), std::string::npos) << expected;
+    EXPECT_EQ(std::count(part.title.lines.begin(), part.title.lines.end(), expected), 1) << expected;
+    // The default area leaves nothing out there.
+    options.area = defaultArea(testing::derived(e), options);
+    const Drawing whole = buildTemplate(testing::derived(e), options);
+    for (const std::string& line : whole.title.lines) EXPECT_EQ(line.find("fuori dall'area"), std::string::npos) << line;
 }
 
 }  // namespace

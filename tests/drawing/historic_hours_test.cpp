@@ -178,12 +178,16 @@ TEST(HistoricHours, ItalianAndBabylonianSamplesAreCollinear) {
 }
 
 // The lit parts end where the sun leaves the wall, or at the span's or the
-// polar day's edge: a hair beyond each end of a part there is no light.
+// polar day's edge. At the horizon the sun's shadow lies on the horizontal
+// through the foot (y = 0): the end lies within 0.01 mm of it. Along the
+// wall's plane the shadow runs off: the end lies far out. A hair beyond the
+// polar day's edge the day has no sunrise or sunset.
 TEST(HistoricHours, TheLitPartsEndWhereTheLightEnds) {
     for (const Site& site : sites) {
         SCOPED_TRACE(site.name);
         const WallSite wall = wallOf(site);
-        const double phi = rad(site.latitudeDeg), d = rad(site.declinationDeg);
+        const double phi = rad(site.latitudeDeg);
+        int horizonEnds = 0;
         for (const HistoricLine& line : historicLines(wall, {HourSystem::Italian, HourSystem::Babylonian, HourSystem::Temporary},
                                                       solstices)) {
             for (const Piece& part : line.litParts) {
@@ -193,25 +197,27 @@ TEST(HistoricHours, TheLitPartsEndWhereTheLightEnds) {
                     for (const DeclinationSample& s : line.samples)
                         if (s.shadow.point && s.shadow.point->x == end->x && s.shadow.point->y == end->y)
                             found = s.declinationRad;
+                    const double far = 100 * site.gnomonCm;
                     // A straight line's end thrown past 1000 gnomon lengths is
                     // brought back along it to there.
                     if (!found) {
                         EXPECT_GT(std::hypot(end->x, end->y), 999 * site.gnomonCm);
                         continue;
                     }
-                    const long double declination = *found;
-                    const double delta = static_cast<double>(declination);
-                    if (std::fabs(std::fabs(delta) - rad(23.44)) < 1e-15) continue;  // the span's end
-                    // Lit there by the textbook; a polar day or night is not.
-                    auto litAt = [&](double beyond) {
-                        if (std::fabs(std::tan(phi) * std::tan(beyond)) > 1) return false;
-                        const double h = static_cast<double>(*historicHourAngle(line.system, line.hour, wall.latitudeRad, beyond));
-                        return altitudeSine(phi, h, beyond) > 0 && meeus(phi, d, h, beyond).q > 0;
-                    };
-                    EXPECT_FALSE(litAt(delta + 1e-9) && litAt(delta - 1e-9))
-                        << namesOf(line.system).prefix << line.hour << " ends at " << delta << " with light on both sides";
+                    const double delta = static_cast<double>(*found);
+                    const bool spanEnd = std::fabs(std::fabs(delta) - rad(23.44)) < 1e-15;
+                    const bool polarEdge = std::fabs(std::tan(phi) * std::tan(delta + 1e-9)) > 1 ||
+                                           std::fabs(std::tan(phi) * std::tan(delta - 1e-9)) > 1;
+                    const bool horizon = std::fabs(end->y) < 0.001;
+                    const bool wallPlane = std::hypot(end->x, end->y) > far;
+                    horizonEnds += horizon;
+                    EXPECT_TRUE(spanEnd || polarEdge || horizon || wallPlane)
+                        << namesOf(line.system).prefix << line.hour << " ends at " << delta << ": " << end->x << ", " << end->y;
                 }
             }
+        }
+        if (site.latitudeDeg != 70) {
+            EXPECT_GT(horizonEnds, 0);
         }
     }
 }
@@ -254,6 +260,46 @@ TEST(HistoricHours, ItalianAndBabylonianLinesPassThroughTheirConstructionPoints)
         }
         EXPECT_GT(checked, 10);
     }
+}
+
+// The sun of Italian hour I on a day of declination δ and that of Babylonian
+// hour I on the day of -δ stand at opposite points of the sky, which cast
+// one shadow point: the two lines lie on one wall line. Only one of two
+// opposite suns can light the wall, so each has its own segment of it.
+TEST(HistoricHours, ItalianAndBabylonianOfOneNumberShareAWallLineOnSegmentsOfTheirOwn) {
+    int shared = 0;  // on a wall that the sun lights both ways round
+    for (const Site& site : sites) {
+        SCOPED_TRACE(site.name);
+        const WallSite wall = wallOf(site);
+        for (int hour = 1; hour <= 23; ++hour) {
+            const HistoricLine it = historicLine(wall, HourSystem::Italian, hour, solstices);
+            const HistoricLine bab = historicLine(wall, HourSystem::Babylonian, hour, solstices);
+            if (it.litParts.empty() || bab.litParts.empty()) continue;
+            const WallPoint a = it.litParts.front().front(), b = it.litParts.front().back();
+            const double length = std::hypot(b.x - a.x, b.y - a.y);
+            if (length < 0.1 * site.gnomonCm) continue;
+            const double ux = (b.x - a.x) / length, uy = (b.y - a.y) / length;
+            // Where a point lies along the Italian segment, from a.
+            auto along = [&](WallPoint p) { return (p.x - a.x) * ux + (p.y - a.y) * uy; };
+            for (const Piece& part : bab.litParts) {
+                for (const WallPoint& p : part) {
+                    if (std::hypot(p.x, p.y) > 6 * site.gnomonCm) continue;
+                    EXPECT_LT(distanceToLine(p, a, b), 1e-9 * site.gnomonCm) << hour;
+                }
+                // Disjoint: the Babylonian part lies beyond the Italian one's ends.
+                const double lowB = std::min(along(part.front()), along(part.back()));
+                const double highB = std::max(along(part.front()), along(part.back()));
+                for (const Piece& itPart : it.litParts) {
+                    const double lowI = std::min(along(itPart.front()), along(itPart.back()));
+                    const double highI = std::max(along(itPart.front()), along(itPart.back()));
+                    EXPECT_TRUE(highB <= lowI + 1e-6 * site.gnomonCm || lowB >= highI - 1e-6 * site.gnomonCm)
+                        << hour << ": [" << lowB << ", " << highB << "] and [" << lowI << ", " << highI << "]";
+                }
+            }
+            ++shared;
+        }
+    }
+    EXPECT_GT(shared, 3);
 }
 
 // The sixth temporary hour is noon every day: its points lie on the noon

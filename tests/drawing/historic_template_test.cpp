@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,29 @@ TEST(HistoricTemplate, TheTitleBlockNamesTheSystemsDrawn) {
     EXPECT_NE(both.find("babilonesi"), std::string::npos) << both;
     EXPECT_EQ(both.find("temporarie"), std::string::npos) << both;
     EXPECT_EQ(text({HourSystem::Modern}).find("italiche"), std::string::npos);
+}
+
+// A line the sun lights that the area leaves out wholly is named in the
+// title block's list of what is left out; a line drawn even in part is not.
+TEST(HistoricTemplate, ALineWhollyOutsideTheAreaIsNamed) {
+    const DialState s = derivedOf(sites[1]);
+    TemplateOptions options = optionsWith(s, {HourSystem::Italian});
+    options.area = {-12, 0, -2, -8};  // a small patch left of the foot
+    const Drawing d = buildTemplate(s, options);
+    std::set<std::string> drawn;
+    for (const Polyline& l : d.lines) {
+        if (l.kind == LineKind::ItalianHour) drawn.insert(l.name.substr(l.name.rfind('-') + 1));
+    }
+    const std::vector<HistoricLine> lines = historicLines(wallSiteOf(s), options.hourSystems, solsticeSpan(options.year));
+    int named = 0;
+    for (const HistoricLine& line : lines) {
+        const std::string name = "ora italica " + std::to_string(line.hour);
+        const bool listed = std::find(d.leftOut.begin(), d.leftOut.end(), name) != d.leftOut.end();
+        EXPECT_EQ(listed, !line.litParts.empty() && !drawn.contains(std::to_string(line.hour))) << name;
+        named += listed;
+    }
+    EXPECT_GT(named, 0);
+    EXPECT_FALSE(drawn.empty());
 }
 
 // The year's solstices: the sun's extreme declinations, within 10″ of the

@@ -9,6 +9,8 @@
 #include <set>
 
 #include "drawing/page_tiling.hpp"
+#include "drawing/template_style.hpp"
+#include "format/text_width.hpp"
 
 namespace meridiana {
 namespace {
@@ -26,6 +28,20 @@ TEST(ShadowBoard, OneSheetOnEveryPaper) {
             for (const Polyline& line : d.lines) {
                 for (const WallPoint& p : line.points) {
                     EXPECT_TRUE(p.x >= d.area.left && p.x <= d.area.right && p.y >= d.area.bottom && p.y <= d.area.top);
+                }
+            }
+            // The upright bar crosses no line of the steps, by the text-width
+            // estimate, nor (its ticks 4 mm to the left at most) the figures beside
+            // the grid.
+            const WallPoint bar = *d.uprightScaleBarTop;
+            EXPECT_GE(bar.y - uprightScaleBarCm, d.area.bottom);
+            EXPECT_GT(bar.x - 0.4, g.halfWidthCm + 0.45 + 0.25);
+            const TitleBlock& t = d.title;
+            for (std::size_t i = 0; i < t.lines.size(); ++i) {
+                const double top = t.topLeft.y - static_cast<double>(i) * t.lineHeightCm;
+                const double width = textWidth(t.lines[i], style::titleTextShare * t.lineHeightCm, runningTextCharacterShare);
+                if (top > bar.y - uprightScaleBarCm) {
+                    EXPECT_LT(t.topLeft.x + width, bar.x - 0.4) << t.lines[i];
                 }
             }
         }

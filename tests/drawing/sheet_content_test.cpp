@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace meridiana {
 namespace {
 
@@ -54,6 +56,30 @@ TEST(SheetContent, ADrawingMeetsAWallThroughAnyOfItsParts) {
     EXPECT_FALSE(drawingMeets(d, {20.6, 1, 21, -1}));
     EXPECT_TRUE(drawingMeets(d, {40.5, 1, 41, -1}));   // the label's text
     EXPECT_FALSE(drawingMeets(d, {41, 1, 42, -1}));
+}
+
+// The index answers as the plain search over the whole line: a spiral of
+// 2,000 points, long enough for many chunks, against a grid of sheets.
+TEST(SheetContent, TheIndexFindsTheSameRunsAsTheWholeLine) {
+    Drawing d;
+    Polyline spiral{LineKind::Analemma, "s", true, {}};
+    for (int i = 0; i < 2000; ++i) {
+        const double a = i * 0.01, r = 1 + i * 0.02;
+        spiral.points.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    d.lines.push_back(spiral);
+    const SheetIndex index(d);
+    int compared = 0;
+    for (double x = -45; x < 45; x += 7) {
+        for (double y = -45; y < 45; y += 9) {
+            const WallArea sheet{x, y + 9, x + 7, y};
+            const std::vector<LineRun> plain = runsMeeting(spiral, sheet);
+            expectRuns(index.runs(0, sheet), plain);
+            EXPECT_EQ(index.meets(sheet), drawingMeets(d, sheet));
+            compared += static_cast<int>(plain.size());
+        }
+    }
+    EXPECT_GT(compared, 50);
 }
 
 }  // namespace

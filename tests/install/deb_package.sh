@@ -16,6 +16,7 @@ rm -f "$deb"
 
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $NF }' | sort > "$work/listed"
 expect_paths "$work/listed" "./usr/bin/meridiana
+./usr/share/bash-completion/completions/meridiana
 ./usr/share/doc/meridiana/LICENSE
 ./usr/share/doc/meridiana/README.md
 ./usr/share/doc/meridiana/changelog.gz
@@ -46,8 +47,10 @@ pages=$(pdfinfo "$work/dial.pdf" | sed -n 's/^Pages: *//p')
   fail "the unpacked program's PDF has not the $pages pages its map counts"
 
 if command -v lintian > /dev/null; then
-  lintian "$deb" > "$work/lintian" 2>&1 || true
+  lintian --display-info "$deb" > "$work/lintian" 2>&1 || true
   grep -v '^running with root privileges' "$work/lintian" | sed 's/^/  lintian: /' || true
   grep -q '^E: ' "$work/lintian" && fail "lintian reports errors"
+  # Built hardened: fortified functions, full RELRO and BIND_NOW.
+  grep -q 'hardening-' "$work/lintian" && fail "lintian finds the program not hardened: $(grep hardening- "$work/lintian")"
 fi
 echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes, Depends: $depends"

@@ -24,8 +24,8 @@ namespace {
 
 // A dial-like drawing made by hand, width × height cm with the gnomon's foot
 // a quarter down: hour lines fanning from the foot (kept inside the area),
-// an equinox line, a dashed substyle, the marks, hour labels and a title
-// block at the lower left, clear of every line.
+// an equinox line, a grid, a dashed substyle, the marks, hour labels and a
+// title block at the lower left.
 Drawing fixture(double width, double height) {
     Drawing d;
     d.area = {-width / 2, height / 4, width / 2, height / 4 - height};
@@ -37,6 +37,14 @@ Drawing fixture(double width, double height) {
         d.labels.push_back({LabelKind::Hour, {reach * std::sin(a), -reach * std::cos(a)}, std::to_string(hour), 1});
     }
     d.lines.push_back({LineKind::DateLine, "equinox", false, {{-width / 2, -1}, {width / 2, -1}}});
+    // A grid every 10 cm, from half a centimetre inside the area, so that
+    // every sheet holds part of the drawing and is printed.
+    for (double x = -width / 2 + 0.5; x < width / 2; x += 10) {
+        d.lines.push_back({LineKind::DateLine, "grid", false, {{x, height / 4}, {x, height / 4 - height}}});
+    }
+    for (double y = height / 4 - 0.5; y > height / 4 - height; y -= 10) {
+        d.lines.push_back({LineKind::DateLine, "grid", false, {{-width / 2, y}, {width / 2, y}}});
+    }
     d.lines.push_back({LineKind::Substyle, "substyle", true, {{0, height / 4}, {0, 0}}});
     d.marks.push_back({MarkKind::GnomonFoot, {0, 0}});
     d.marks.push_back({MarkKind::RadialPoint, {0, 2}});
@@ -100,6 +108,15 @@ protected:
         in.read(g.pixels.data(), static_cast<std::streamsize>(g.pixels.size()));
         EXPECT_TRUE(in) << "short PGM";
         return g;
+    }
+
+    // The page's pixels turned a quarter, so that upright bars read as bars across.
+    static Grey transposed(const Grey& g) {
+        Grey t{g.height, g.width, std::string(g.pixels.size(), '\xff')};
+        for (int y = 0; y < g.height; ++y) {
+            for (int x = 0; x < g.width; ++x) t.pixels[static_cast<std::size_t>(x) * t.width + y] = g.pixels[static_cast<std::size_t>(y) * g.width + x];
+        }
+        return t;
     }
 
 private:
@@ -301,8 +318,9 @@ TEST_F(PdfReadBack, SheetsAreNamedAsPdftotextReadsThem) {
 
 // Latitude 45, longitude 12.5, a wall declining 30° East, a 20 cm gnomon:
 // the screen's frame at full size is 199.375 × 138.19 cm, on A4 sheets
-// ⌈198.375 / 18⌉ = 12 columns and ⌈137.19 / 25.2⌉ = 6 rows, and the map.
-TEST_F(PdfReadBack, ARealDialOnSeventyThreeSheets) {
+// ⌈198.375 / 18⌉ = 12 columns and ⌈137.19 / 25.2⌉ = 6 rows, 72 sheets, of
+// which only those that hold part of the dial are printed, after the map.
+TEST_F(PdfReadBack, ARealDialPrintsOnlyTheSheetsThatHoldPartOfIt) {
     const DialState s = testing::derived({45, 12.5f, 60, 20, 1});
     TemplateOptions options;
     options.area = screenFrameArea(s.gnomonLength);
@@ -310,18 +328,69 @@ TEST_F(PdfReadBack, ARealDialOnSeventyThreeSheets) {
     ASSERT_FALSE(drawing.title.lines.empty());
     const std::string pdf = write(drawing, {Paper::A4, false});
     const std::string info = run("pdfinfo " + pdf);
-    EXPECT_NE(info.find("Pages:           73\n"), std::string::npos) << info;
     EXPECT_NE(info.find("Page size:       595.276 x 841.89 pts (A4)"), std::string::npos) << info;
-    EXPECT_NE(pageText(pdf, 73).find("riga 6, colonna 12 · foglio 73 di 73"), std::string::npos);
+    const std::size_t at = info.find("Pages:");
+    ASSERT_NE(at, std::string::npos);
+    const int pages = std::stoi(info.substr(at + 6));
     const std::string map = pageText(pdf, 1);
     EXPECT_NE(map.find("6 righe × 12 colonne"), std::string::npos);
+    // The map: every sheet of the grid, printed by its number or marked.
+    int skipped = 0;
+    for (std::size_t p = map.find("non stampato"); p != std::string::npos; p = map.find("non stampato", p + 1)) ++skipped;
+    EXPECT_GT(skipped, 0);
+    EXPECT_EQ(pages - 1 + skipped, 72);
+    EXPECT_NE(pageText(pdf, pages).find("foglio " + std::to_string(pages) + " di " + std::to_string(pages)),
+              std::string::npos);
     for (const std::string& line : drawing.title.lines) {
         EXPECT_NE(map.find(line), std::string::npos) << line;  // the dial's data below the map
     }
-    const Grey g = render(pdf, 40, 127);
-    const std::vector<int> bars = barLengths(g.pixels, g.width, g.height, 200, 5);
-    ASSERT_FALSE(bars.empty());
-    for (int length : bars) EXPECT_NEAR(length, 500, 1);
+    // Every printed sheet has ink of the drawing inside its frame, beyond
+    // the frame's line and the registration crosses in its corners (1 cm
+    // squares): at 72 dpi the frame runs from pixel 28 to 567 across and
+    // from 28 to 771 down.
+    int titlePage = 0;
+    for (int page = 2; page <= pages; ++page) {
+        SCOPED_TRACE(::testing::Message() << "page " << page);
+        const Grey g = render(pdf, page, 72);
+        const int left = 28 + 3, right = 567 - 3, top = 28 + 3, bottom = 771 - 3, corner = 28 + 2;
+        int ink = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                const bool nearCorner = (x < left + corner || x > right - corner) && (y < top + corner || y > bottom - corner);
+                if (!nearCorner) ink += static_cast<unsigned char>(g.pixels[static_cast<std::size_t>(y) * g.width + x]) < 128;
+            }
+        }
+        EXPECT_GT(ink, 0);
+        const std::string text = pageText(pdf, page);
+        if (text.find("Latitudine") != std::string::npos) {
+            EXPECT_EQ(titlePage, 0) << "the title block on two sheets";
+            titlePage = page;
+        }
+    }
+    // The title block whole on its one sheet: every word of every line.
+    ASSERT_NE(titlePage, 0);
+    const std::string text = pageText(pdf, titlePage);
+    for (const std::string& line : drawing.title.lines) {
+        std::istringstream words(line);
+        for (std::string word; words >> word;) EXPECT_NE(text.find(word), std::string::npos) << word << " of " << line;
+    }
+}
+
+// At 150 dots per inch 10 cm are 590.55 pixels: the bar across at the foot
+// of a sheet and the title block's, and the upright one in its margin.
+TEST_F(PdfReadBack, BothBarsMeasureTenCentimetres) {
+    const std::string pdf = write(fixture(100, 68.9), {Paper::A4, false});
+    for (const int page : {1, 3, 14}) {  // the map, a sheet, the sheet of the title block
+        SCOPED_TRACE(::testing::Message() << "page " << page);
+        const Grey g = render(pdf, page, 150);
+        const std::vector<int> across = barLengths(g.pixels, g.width, g.height, 300, 5);
+        const Grey turned = transposed(g);
+        const std::vector<int> upright = barLengths(turned.pixels, turned.width, turned.height, 300, 5);
+        EXPECT_EQ(across.size(), page == 14 ? 2u : 1u);
+        EXPECT_EQ(upright.size(), 1u);
+        for (int length : across) EXPECT_NEAR(length, 590.55, 1);
+        for (int length : upright) EXPECT_NEAR(length, 590.55, 1);
+    }
 }
 
 TEST_F(PdfReadBack, ADialOfThousandsOfSheetsIsRefused) {
