@@ -154,7 +154,7 @@ const HelpBlock helpBlocks[] = {
                  "una lettura con il sole sotto l'orizzonte; 2 per "
                  "un'opzione o un valore non validi; 70 per un errore interno; 74 se non si possono scrivere le "
                  "schermate; 129 se il terminale si chiude; 130 per Ctrl+C durante l'inserimento di un numero o "
-                 "per la fine dell'input durante un inserimento. Uno standard output chiuso (una pipe chiusa "
+                 "sotto l'avviso di una finestra troppo piccola, o per la fine dell'input durante un inserimento. Uno standard output chiuso (una pipe chiusa "
                  "dal programma che legge) termina il programma con il segnale SIGPIPE: 141 per la shell.")),
 };
 

@@ -14,7 +14,8 @@ int runReadingsJob(const CommandRequest& request, JobOutputs& outputs) {
                                                                 outcome.belowHorizon, outcome.belowHorizonSun));
         return errorExitStatus;
     }
-    if (const auto failure = outputs.writeAll({{"-", wallReport(request.shadows, *outcome.survey)}})) {
+    // The report is for the terminal, as the dial's angles are.
+    if (const auto failure = outputs.writeAll({{"-", outputs.forTerminal(wallReport(request.shadows, *outcome.survey))}})) {
         outputs.reportError(writeFailureLine(*failure));
         return errorExitStatus;
     }

@@ -41,8 +41,8 @@ public:
     virtual std::string renderPdf(const Drawing& drawing, const PaperLayout& layout, const Drawing* gnomonSheet) = 0;
     // One line for standard error (without its line end).
     virtual void reportError(const std::string& line) = 0;
-    // The dial's angles, written to standard output, as the terminal takes
-    // them (the files keep UTF-8).
+    // A report for standard output (the dial's angles, the wall's readings),
+    // as the terminal takes it (the files keep UTF-8).
     virtual std::string forTerminal(const std::string& text) { return text; }
 };
 

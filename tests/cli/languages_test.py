@@ -86,6 +86,11 @@ def angles_checks():
     check("angles ASCII", all(b < 128 for b in ascii) and b"45 gradi" in ascii, ascii[:300])
     english = run(FIVE, env=environment(LC_ALL="C", LANG="C")).stdout
     check("angles ASCII, C", english == ascii, "")
+    # The wall's readings, a report for the terminal as well.
+    readings = ["--latitude=45", "--longitude=12.5", "--zone=2", "--shadow=2026-06-10,14:40,50,22.0"]
+    report = run(readings, env=environment(LANG="C")).stdout
+    check("readings ASCII", report and all(b < 128 for b in report) and b" gradi" in report, report[:300])
+    check("readings UTF-8", "°" in run(readings).stdout.decode(), "")
 
 
 def svg_texts(svg):
