@@ -113,6 +113,9 @@ struct Label {
     std::string text;    // UTF-8
     double heightCm = 1;  // the text's height on the wall
     std::string of = {};  // the name of what it labels: a curve's name, "gnomon-foot", "radial-point"
+    // A short line from the object to the label, where the label had to be
+    // set apart from it; empty otherwise.
+    std::vector<WallPoint> leader = {};
 };
 
 // The title block: lines of text from its top-left corner down, in this

@@ -204,6 +204,7 @@ void entities(DxfOut& o, const Part& part) {
     for (const Label& l : d.labels) {
         text(o, p.of(groupOf(l.kind)), l.at.x * mmPerCm + p.dxMm, l.at.y * mmPerCm + p.dyMm, l.heightCm * mmPerCm, l.text,
              Anchor::Centre);
+        if (l.leader.size() == 2) polyline(o, l.leader, p.of(groupOf(l.kind)), "CONTINUOUS", p);
     }
     if (!d.title.lines.empty()) titleBlock(o, d.title, p);
 }

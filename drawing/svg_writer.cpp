@@ -177,7 +177,7 @@ void writeLabels(std::string& out, const Drawing& d, LabelKind kind) {
     // The summer numbers in a style of their own: slanted and grey.
     const std::string look = summer ? std::string(" font-style=\"italic\" fill=\"") + style::summerHourInk.svg + "\""
                                     : std::string(" fill=\"black\"");
-    out += "<g id=\"" + group + "\" font-family=\"sans-serif\"" + look + " dominant-baseline=\"central\">\n";
+    out += "<g id=\"" + group + "\" font-family=\"sans-serif\"" + look + ">\n";
     std::map<std::string, int> seen;  // labels so far of each object
     for (const Label& l : d.labels) {
         if (groupOf(l.kind) != group) continue;
@@ -185,7 +185,17 @@ void writeLabels(std::string& out, const Drawing& d, LabelKind kind) {
         // "summer-label-hour-12" for the summer number of the 12 line.
         const int n = ++seen[l.of];
         const std::string id = (summer ? "summer-label-" : "label-") + (l.of.empty() ? std::string("text") : l.of) + (n > 1 ? "-" + std::to_string(n) : "");
-        out += text(l.at.x * mmPerCm, -l.at.y * mmPerCm, l.heightCm * mmPerCm, "middle", l.text, id, historicType(l));
+        // The baseline set below the label's centre by hand: not every reader
+        // of SVG honours a central dominant baseline.
+        const double size = l.heightCm * mmPerCm;
+        out += text(l.at.x * mmPerCm, -l.at.y * mmPerCm + style::labelBaselineBelowCentre * size, size, "middle", l.text, id,
+                    historicType(l));
+        if (l.leader.size() == 2) {
+            // The label set apart from its object: a thin line joins them.
+            out += "<path id=\"leader-" + escaped(id.substr(id.find("label-") + 6)) + "\" fill=\"none\" stroke=\"black\" stroke-width=\"" +
+                   mm(style::leaderLineMm) + "\" d=\"M" + xOf(l.leader[0]) + "," + yOf(l.leader[0]) + " L" + xOf(l.leader[1]) + "," +
+                   yOf(l.leader[1]) + "\"/>\n";
+        }
     }
     out += "</g>\n";
 }

@@ -13,6 +13,7 @@
 #include "drawing/calendar_curves.hpp"
 #include "drawing/curves.hpp"
 #include "drawing/dial_angles.hpp"
+#include "drawing/label_clearance.hpp"
 #include "drawing/equation_of_time_block.hpp"
 #include "drawing/historic_template.hpp"
 #include "drawing/pieces.hpp"
@@ -213,6 +214,7 @@ Drawing buildTemplate(DialState s, const TemplateOptions& options) {
     addDateLines(d, s, options);
     addHistoricHours(d, s, options);
     labelAlignmentLines(d);
+    clearLabels(d);
     addTitleBlock(d, s, angles, options);
     return d;
 }

@@ -72,6 +72,9 @@ inline constexpr double lineWidthMm(const Polyline& line) {
     return quarterHourLineMm;
 }
 
+// The leader from an object to its label set apart.
+inline constexpr double leaderLineMm = 0.18;
+
 // A dashed line (the substyle, an analemma's falling branch): on, then off.
 inline constexpr double dashOnMm = 4;
 inline constexpr double dashOffMm = 2;
@@ -178,6 +181,9 @@ inline constexpr double mapNameGrey = 0.55;
 inline constexpr double mapDataFontCm = 0.3, mapDataLineCm = 0.45;
 
 // --- Labels, cm of wall ------------------------------------------------------
+// A label is centred on its point: its baseline this share of its height
+// below it (half the height of a sans-serif figure).
+inline constexpr double labelBaselineBelowCentre = 0.36;
 // An hour label is a share of the area's width tall, within readable limits;
 // the labels of the marks and the date lines are smaller.
 inline constexpr double labelsPerAreaWidth = 100;

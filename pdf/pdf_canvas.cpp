@@ -54,6 +54,7 @@ void PdfCanvas::drawing(const SheetIndex& index, const SheetView& view, const Wa
     }
     for (const Label& label : d.labels) {
         if (!boxesMeet(labelBox(label), reach)) continue;
+        if (label.leader.size() == 2) line(view.toPaper(label.leader[0]), view.toPaper(label.leader[1]), style::leaderLineMm * lineScale);
         if (const style::HistoricPen* pen = style::historicPen(label.kind)) {
             centredText(view.toPaper(label.at), label.heightCm * view.scale, label.text, pen->ink, pen->slantedLabel);
         } else if (label.kind == LabelKind::SummerHour) {

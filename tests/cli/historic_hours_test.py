@@ -143,6 +143,7 @@ def italian_and_babylonian(folder):
         if not re.match(r"label-(italic|babylonian)-", label_id):
             continue
         x, y, size = float(t.get("x")) / 10, -float(t.get("y")) / 10, float(t.get("font-size")) / 10
+        y += 0.36 * size  # a label's baseline lies 0.36 of its height below its centre
         half_w, half_h = len(t.text) * 0.3 * size, 0.5 * size
         crossing = [s for s in every_segment if crosses_box(s, (x - half_w, y - half_h, x + half_w, y + half_h))]
         check(label_id + " off the lines", not crossing, crossing[:2])

@@ -8,6 +8,7 @@ Usage: template_svg_test.py BINARY VERSION
 import math
 import os
 import re
+import subprocess
 import tempfile
 import xml.etree.ElementTree as ET
 
@@ -97,6 +98,71 @@ def names_of_curves_and_labels(folder):
         check(label + " names something", named in ids, label)
 
 
+INK_SITES = {
+    "south wall": ["--latitude=45", "--longitude=15", "--azimuth=90", "--gnomon=10", "--zone=1"],
+    "30 east": ["--latitude=45", "--longitude=12", "--azimuth=60", "--gnomon=10", "--zone=1"],
+    "30 west": ["--latitude=45", "--longitude=12", "--azimuth=120", "--gnomon=10", "--zone=1"],
+    "70 east": ["--latitude=45", "--longitude=9.2", "--azimuth=20", "--gnomon=8", "--zone=1"],
+    "70 west": ["--latitude=45", "--longitude=9.2", "--azimuth=160", "--gnomon=8", "--zone=1"],
+    "north wall in the south": ["--latitude=-33.9", "--longitude=151", "--azimuth=270", "--gnomon=10", "--zone=10"],
+    "latitude 64": ["--latitude=64", "--longitude=10", "--azimuth=90", "--gnomon=10", "--zone=1"],
+    "mean time, months": ["--latitude=45", "--longitude=12", "--azimuth=90", "--gnomon=10", "--zone=1", "--mean-time",
+                          "--date-lines=months", "--year=2026", "--step=30"],
+}
+# What the dial's labels must keep clear of, and the labels themselves: the
+# lines a maker reads and the marks (the construction lines, for setting the
+# template up, may lie under a label).
+LINE_GROUPS = {"substyle", "date-lines", "analemmas", "hour-lines", "gnomon-foot", "radial-point"}
+
+
+def grey_pixels(svg_text, folder, name):
+    """The SVG rendered as another program draws it: rsvg-convert to PDF,
+    pdftoppm to grey at 100 dpi. Width, height, bytes."""
+    svg = os.path.join(folder, name + ".svg")
+    with open(svg, "w", encoding="utf-8") as f:
+        f.write(svg_text)
+    pdf = os.path.join(folder, name + ".pdf")
+    subprocess.run(["rsvg-convert", "-f", "pdf", "-o", pdf, svg], check=True)
+    subprocess.run(["pdftoppm", "-gray", "-r", "100", "-singlefile", pdf, os.path.join(folder, name)], check=True)
+    with open(os.path.join(folder, name + ".pgm"), "rb") as f:
+        data = f.read()
+    magic, width, height, maxval, pixels = data.split(maxsplit=4)
+    return int(width), int(height), pixels
+
+
+def no_label_ink_on_line_ink(folder):
+    """The template drawn twice, once with its lines and marks alone and once
+    with the dial's labels alone: no pixel is inked in both."""
+    ET.register_namespace("", SVG[1:-1])
+    for site, args in INK_SITES.items():
+        path = os.path.join(folder, "ink.svg")
+        r = run(args + [f"--template={path}"])
+        check("ink " + site, r.returncode == 0, r.stderr.decode())
+        tree = ET.parse(path)
+        root = tree.getroot()
+        groups = [g for g in root if g.tag == SVG + "g"]
+
+        def keeping(keep):
+            for g in groups:
+                if g in root:
+                    root.remove(g)
+            for g in groups:
+                if keep(g):
+                    root.append(g)
+            return ET.tostring(root, encoding="unicode")
+
+        lines = keeping(lambda g: g.get("id") in LINE_GROUPS)
+        labels_group = next(g for g in groups if g.get("id") == "labels")
+        leaders = [p for p in labels_group if p.tag == SVG + "path"]
+        for p in leaders:
+            labels_group.remove(p)  # a leader joins its label to the line, by design
+        labels = keeping(lambda g: g is labels_group)
+        w, h, line_ink = grey_pixels(lines, folder, "lines")
+        _, _, label_ink = grey_pixels(labels, folder, "labels")
+        both = sum(1 for a, b in zip(line_ink, label_ink) if a < 160 and b < 160)
+        check(site + ": no label on a line", both == 0, f"{both} pixels inked by both, {len(leaders)} leaders")
+
+
 def substyle_degrees(latitude, declination):
     """The substyle's angle from the vertical on a vertical wall declining by
     declination from the equator's side: atan(sin D / tan phi)."""
@@ -135,4 +201,6 @@ with tempfile.TemporaryDirectory() as folder:
     straight_lines_are_two_point_paths(folder)
     names_of_curves_and_labels(folder)
 angles_in_words()
+with tempfile.TemporaryDirectory() as folder:
+    no_label_ink_on_line_ink(folder)
 report()

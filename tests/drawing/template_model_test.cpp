@@ -285,9 +285,11 @@ TEST(TemplateModel, TheTitleBlockLeavesTheLinesAndLabelsClear) {
         bool belowTheArea;
     };
     // (A plain dial's block holds the equation of time's table: on the 4 cm
-    // South plate no corner is free of lines for it, and it goes below.)
+    // South plate no corner is free of lines for it, and it goes below; on
+    // the 5 cm South-East plate the labels set clear of the lines take the
+    // corners' room.)
     const Case cases[] = {{{45.0f, 12.5f, 90.0f, 10.0f, 1.0f}, false}, {{45.0f, 12.5f, 90.0f, 4.0f, 1.0f}, true},
-                          {{45.0f, 12.5f, 45.0f, 5.0f, 1.0f}, false},  {{45.0f, 12.5f, 135.0f, 6.0f, 1.0f}, false},
+                          {{45.0f, 12.5f, 45.0f, 5.0f, 1.0f}, true},  {{45.0f, 12.5f, 135.0f, 6.0f, 1.0f}, false},
                           {{-34.0f, 151.0f, 270.0f, 8.0f, 10.0f}, false}, {{45.0f, 12.5f, 60.0f, 1.8f, 1.0f}, true}};
     for (const auto& [e, belowTheArea] : cases) {
         SCOPED_TRACE(::testing::PrintToString(std::vector<float>{e.latitude, e.wallAzimuth, e.gnomonLength}));
