@@ -35,7 +35,6 @@ DeclinationSample sampleAt(const WallSite& wall, HourSystem system, int hour, lo
 
 bool litSample(const DeclinationSample& s) { return s.shadow.point && s.shadow.lit; }
 
-
 // The sun of the line at a declination, for the lit-end search: on a day
 // without sunrise or sunset, a sun below the horizon and in the wall's
 // plane, so that the search stops at the polar day's edge.
@@ -180,7 +179,7 @@ HistoricLine historicLine(const WallSite& wall, HourSystem system, int hour, Dec
         previous = sample;
     }
     closeRun();
-    // The ends found by bisection sit between their neighbours.
+    // The lit ends found by the search sit between their neighbours.
     std::sort(line.samples.begin(), line.samples.end(),
               [](const DeclinationSample& a, const DeclinationSample& b) { return a.declinationRad < b.declinationRad; });
     return line;

@@ -10,6 +10,7 @@
 // Every point comes from wallShadow (long double). Frame: origin at the
 // gnomon's foot, X right facing the wall, Y up, centimetres; angles in
 // radians.
+#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -57,7 +58,8 @@ struct HistoricLine {
     std::vector<Piece> litParts;
 };
 
-inline constexpr long double historicStepRad = 0.25L * 3.14159265358979323846264338327950288L / 180;
+// The step between samples: a quarter degree of declination, in radians.
+inline constexpr long double historicStepRad = 0.25L * std::numbers::pi_v<long double> / 180;
 // The curve's greatest distance from its polyline, cm on the wall.
 inline constexpr double temporaryToleranceCm = 0.01;
 
