@@ -8,20 +8,30 @@ bash scripts/setup.sh tmux clang libclang-rt-14-dev libbenchmark-dev poppler-uti
   groff-base man-db mandoc dpkg-dev lintian python3-mpmath python3-ezdxf locales
 jobs=$(nproc)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMERIDIANA_BENCH=ON >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMERIDIANA_BENCH=ON -DMERIDIANA_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMERIDIANA_SANITIZE=ON >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMERIDIANA_SANITIZE=ON -DMERIDIANA_WERROR=ON >/dev/null
 cmake --build build-asan -j"$jobs"
 (cd build-asan && ctest --output-on-failure -j"$jobs")
 
 # The package needs only the program; cpack then builds nothing more.
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON -DMERIDIANA_WERROR=ON >/dev/null
 cmake --build build-release --target meridiana -j"$jobs"
 bash tests/install/deb_package.sh build-release
 
-CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMERIDIANA_FUZZ=ON >/dev/null
+# The program with its runtime dependencies alone: configured without the
+# tests, none of GoogleTest, Google Benchmark or libsixel may be looked for.
+rm -rf build-runtime
+cmake --no-warn-unused-cli -S . -B build-runtime -DBUILD_TESTING=OFF -DMERIDIANA_BENCH=ON -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
+  -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
+if grep -E '^(SIXEL|GTest|benchmark)_' build-runtime/CMakeCache.txt >&2; then
+  echo "the build without tests looked for the test dependencies above" >&2
+  exit 1
+fi
+
+CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMERIDIANA_FUZZ=ON -DMERIDIANA_WERROR=ON >/dev/null
 cmake --build build-fuzz -j"$jobs"
 # Each fuzzer starts from its committed seeds and dictionary (tests/fuzz);
 # what it finds goes to a corpus of its own in the build folder.

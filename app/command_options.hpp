@@ -85,7 +85,6 @@ std::optional<std::string> sameFileOutputs(const CommandRequest& r,
 // digits with at most one point, an optional exponent. Nothing else, not
 // even a blank.
 std::optional<float> plainDecimal(const std::string& text);
-bool isPlainDecimal(const std::string& text);
 
 // The texts the command line prints, each ending in a line end, in the
 // user's language (core/translation.hpp) and the terminal's characters.

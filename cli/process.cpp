@@ -9,6 +9,7 @@
 #include "cli/user_locale.hpp"
 #include "core/exit_status.hpp"
 #include "core/translation.hpp"
+#include "files/descriptor.hpp"
 #include "files/fd_io.hpp"
 #include "terminal/line_interrupt.hpp"
 #include "terminal/plain_host.hpp"
@@ -20,44 +21,42 @@ namespace {
 
 // The keyboard a terminal and standard output not: standard output becomes
 // the terminal, for the whole run to be seen while typing; the descriptor
-// returned keeps the file, for the transcript. -1 when there is none to keep.
-int takeTerminalForTranscript() {
-    if (!::isatty(STDIN_FILENO) || ::isatty(STDOUT_FILENO)) return -1;
-    const int transcript = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
-    const int terminal = transcript < 0 ? -1 : ::open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (terminal < 0 || ::dup2(terminal, STDOUT_FILENO) < 0) {
-        if (transcript >= 0) ::close(transcript);
-        if (terminal >= 0) ::close(terminal);
-        return -1;
-    }
-    ::close(terminal);
+// returned keeps the file, for the transcript. None when there is none to keep.
+Descriptor takeTerminalForTranscript() {
+    if (!::isatty(STDIN_FILENO) || ::isatty(STDOUT_FILENO)) return {};
+    Descriptor transcript(::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3));
+    if (!transcript) return {};
+    const Descriptor terminal(::open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    if (!terminal || ::dup2(terminal.get(), STDOUT_FILENO) < 0) return {};
     return transcript;
 }
 
 // Standard output is the file again (for what comes after the run), once.
-void giveBackOutput(int& transcript) {
-    if (transcript < 0) return;
-    ::dup2(transcript, STDOUT_FILENO);
-    ::close(transcript);
-    transcript = -1;
+void giveBackOutput(Descriptor& transcript) {
+    if (!transcript) return;
+    ::dup2(transcript.get(), STDOUT_FILENO);
+    transcript.reset();
 }
+
+// Gives standard output back however the run ends.
+struct OutputBack {
+    Descriptor& transcript;
+    ~OutputBack() { giveBackOutput(transcript); }
+};
 
 }  // namespace
 
 int runProgram(DialState* entered) {
-    int transcript = takeTerminalForTranscript();
-    struct OutputBack {
-        int& transcript;
-        ~OutputBack() { giveBackOutput(transcript); }
-    } outputBack{transcript};
+    Descriptor transcript = takeTerminalForTranscript();
+    const OutputBack outputBack{transcript};
     std::unique_ptr<TerminalHost> terminal;
     if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO)) terminal = TerminalHost::open();
     // A terminal ncurses cannot drive: the file gets the screens alone.
     if (!terminal) giveBackOutput(transcript);
     try {
         if (terminal) {
-            TranscriptHost withTranscript(*terminal, transcript);
-            const int status = transcript >= 0 ? runMeridiana(withTranscript, entered) : runMeridiana(*terminal, entered);
+            TranscriptHost withTranscript(*terminal, transcript.get());
+            const int status = transcript ? runMeridiana(withTranscript, entered) : runMeridiana(*terminal, entered);
             terminal->restore();
             return status;
         }

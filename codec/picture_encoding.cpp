@@ -89,7 +89,10 @@ std::string sixelImage(const PixelGrid& picture, PictureSize size) {
     for (int c = 0; c < 4; ++c) {
         out += sequences::sixelColour + std::to_string(c);
         out += sequences::sixelRgb;
-        for (std::uint8_t v : pictureColours[c]) out += ";" + std::to_string((v * 100 + 127) / 255);
+        for (std::uint8_t v : pictureColours[c]) {
+            out += ';';
+            out += std::to_string((v * 100 + 127) / 255);
+        }
     }
     for (int top = 0; top < size.height; top += sixelBand) {
         if (top > 0) out += sequences::sixelNextBand;

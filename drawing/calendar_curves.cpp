@@ -55,7 +55,8 @@ std::vector<DayCurve> signCurves(int year) {
 std::vector<DayCurve> monthCurves(int year, float timeZone) {
     std::vector<DayCurve> curves;
     for (int month = 1; month <= 12; ++month) {
-        const std::string number = (month < 10 ? "0" : "") + std::to_string(month);
+        std::string number(month < 10 ? "0" : "");
+        number += std::to_string(month);
         curves.push_back({"month-" + number, tr(monthAbbreviations[month - 1]),
                           noonDeclinationDeg({year, month, 1}, timeZone)});
     }

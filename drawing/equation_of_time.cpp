@@ -37,7 +37,8 @@ std::vector<ClockCorrection> tableCorrections(int year, float timeZone) {
 std::string signedMinutes(long double minutes) {
     const long long whole = std::llround(minutes);  // halves away from zero
     if (whole == 0) return "0";
-    return (whole > 0 ? "+" : "-") + std::to_string(std::llabs(whole));
+    std::string text(1, whole > 0 ? '+' : '-');
+    return text += std::to_string(std::llabs(whole));
 }
 
 std::string equationOfTimeCsv(const std::vector<ClockCorrection>& days) {

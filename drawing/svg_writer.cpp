@@ -64,7 +64,11 @@ std::string pathData(const Drawing& d, std::string_view name, bool dashed) {
         const bool straight = isStraight(line.kind) && line.points.size() > 2;
         for (std::size_t i = 0; i < line.points.size(); ++i) {
             if (straight && i != 0 && i + 1 != line.points.size()) continue;
-            data += (data.empty() ? "" : " ") + std::string(i == 0 ? "M" : "L") + xOf(line.points[i]) + "," + yOf(line.points[i]);
+            if (!data.empty()) data += ' ';
+            data += i == 0 ? 'M' : 'L';
+            data += xOf(line.points[i]);
+            data += ',';
+            data += yOf(line.points[i]);
         }
     }
     return data;
@@ -213,7 +217,10 @@ void writeEquationOfTime(std::string& out, const EquationOfTimeTable& t) {
                text(cell.at.x * mmPerCm, -cell.at.y * mmPerCm, cell.heightCm * mmPerCm, "middle", cell.text).substr(5);
     }
     std::string axes;
-    for (const auto& axis : t.axes) axes += (axes.empty() ? "" : " ") + points(axis);
+    for (const auto& axis : t.axes) {
+        if (!axes.empty()) axes += ' ';
+        axes += points(axis);
+    }
     out += "<path fill=\"none\" stroke=\"black\" stroke-width=\"" + mm(style::equationOfTimeAxisMm) + "\" d=\"" + axes + "\"/>\n";
     out += "<path fill=\"none\" stroke=\"black\" stroke-width=\"" + mm(style::equationOfTimeCurveMm) + "\" d=\"" +
            points(t.curve) + "\"/>\n";

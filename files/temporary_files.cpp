@@ -108,7 +108,9 @@ int TemporaryFiles::create(int folder, const std::string& name) {
     }
     Slot& slot = slots[targets_.size()];
     // ".NAME.XXXXXX" within the longest name a folder takes.
-    const std::string stem = "." + name.substr(0, NAME_MAX - 8) + ".";
+    std::string stem(1, '.');
+    stem += name.substr(0, NAME_MAX - 8);
+    stem += '.';
     EndingSignalsHeld held;
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string candidate = stem + randomSuffix();

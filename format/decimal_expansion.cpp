@@ -32,7 +32,8 @@ DecimalExpansion exactDecimalExpansion(float value) {
                     exponent);
 
     DecimalExpansion exact;
-    exact.digits = std::string(1, text[0]) + std::string(text.substr(2, exponentAt - 2));
+    exact.digits.assign(1, text[0]);
+    exact.digits.append(text.substr(2, exponentAt - 2));
     exact.pointPosition = exponent + 1;
     exact.negative = value < 0;
     dropTrailingZeros(exact.digits);
@@ -53,7 +54,7 @@ DecimalExpansion roundDigits(DecimalExpansion e, int keep) {
             std::size_t i = e.digits.size();
             while (i > 0 && e.digits[i - 1] == '9') e.digits[--i] = '0';
             if (i == 0) {
-                e.digits = "1";  // 999.. carried out of the first digit
+                e.digits.assign(1, '1');  // 999.. carried out of the first digit
                 ++e.pointPosition;
             } else {
                 ++e.digits[i - 1];

@@ -19,12 +19,17 @@ std::string plainNotation(const std::string& digits, int k) {
     const int n = static_cast<int>(digits.size());
     if (k >= n) return digits + std::string(static_cast<std::size_t>(k - n), '0');  // whole numbers: no point
     if (k > 0) return digits.substr(0, static_cast<std::size_t>(k)) + "." + digits.substr(static_cast<std::size_t>(k));
-    return "." + std::string(static_cast<std::size_t>(-k), '0') + digits;  // no "0" before the point
+    std::string text(1, '.');  // no "0" before the point
+    text.append(static_cast<std::size_t>(-k), '0');
+    return text += digits;
 }
 
 std::string exponentNotation(const std::string& digits, int k) {
     std::string text(1, digits[0]);
-    if (digits.size() > 1) text += "." + digits.substr(1);
+    if (digits.size() > 1) {
+        text += '.';
+        text.append(digits, 1);
+    }
     return text + "E" + (k - 1 >= 0 ? "+" : "-") + twoDigits(std::abs(k - 1));
 }
 
@@ -66,7 +71,8 @@ std::string formatFree(float value) {
     const int n = static_cast<int>(d.digits.size());
     const int k = d.pointPosition;
     const bool plain = k - n >= -7 && k <= 7;
-    return (d.negative ? "-" : " ") + (plain ? plainNotation(d.digits, k) : exponentNotation(d.digits, k));
+    std::string text(1, d.negative ? '-' : ' ');
+    return text += plain ? plainNotation(d.digits, k) : exponentNotation(d.digits, k);
 }
 
 std::string formatFixed(float value) {

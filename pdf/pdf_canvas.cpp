@@ -254,12 +254,13 @@ void PdfCanvas::rectangle(const PaperRect& r, double widthMm, double grey) {
     stroke(widthMm, grey);
 }
 
-void PdfCanvas::clipTo(const PaperRect& r) {
-    cairo_save(cr_);
-    cairo_rectangle(cr_, r.left * pointsPerCm, r.top * pointsPerCm, r.width * pointsPerCm, r.height * pointsPerCm);
-    cairo_clip(cr_);
+PdfCanvas::Clip::Clip(PdfCanvas& canvas, const PaperRect& r) : canvas_(canvas) {
+    cairo_t* cr = canvas_.cr_;
+    cairo_save(cr);
+    cairo_rectangle(cr, r.left * pointsPerCm, r.top * pointsPerCm, r.width * pointsPerCm, r.height * pointsPerCm);
+    cairo_clip(cr);
 }
 
-void PdfCanvas::unclip() { cairo_restore(cr_); }
+PdfCanvas::Clip::~Clip() { cairo_restore(canvas_.cr_); }
 
 }  // namespace meridiana

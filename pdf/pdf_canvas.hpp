@@ -50,8 +50,19 @@ public:
     // A registration mark: a cross in a ring, unlike any mark of the dial.
     void registrationMark(PaperPoint at, double armMm, double widthMm);
     void rectangle(const PaperRect& r, double widthMm, double grey);
-    void clipTo(const PaperRect& r);
-    void unclip();
+
+    // While it lives, the canvas draws only inside r: cairo's state is saved
+    // when it is made and given back when it goes, however the drawing ends.
+    class Clip {
+    public:
+        Clip(PdfCanvas& canvas, const PaperRect& r);
+        ~Clip();
+        Clip(const Clip&) = delete;
+        Clip& operator=(const Clip&) = delete;
+
+    private:
+        PdfCanvas& canvas_;
+    };
 
 private:
     void polyline(const Polyline& line, const LineRun& run, const SheetView& view, double lineScale);

@@ -127,14 +127,15 @@ void tilePage(PdfCanvas& canvas, const SheetIndex& index, const PageTiling& tili
               const std::string& name) {
     const Drawing& drawing = index.drawing();
     const SheetView view = tiling.tileView(tile);
-    canvas.clipTo(tiling.drawingFrame);
-    canvas.drawing(index, view, tile.wall, 1);
-    if (titleBlockMeets(drawing.title, tile.wall)) canvas.titleBlock(drawing.title, view);
-    // The shadow board's, in its right margin: its ticks toward the grid.
-    if (drawing.uprightScaleBarTop) {
-        canvas.uprightScaleBar(view.toPaper(*drawing.uprightScaleBarTop), uprightScaleBarCm, 0.2, PdfCanvas::TickSide::Left);
+    {
+        const PdfCanvas::Clip clip(canvas, tiling.drawingFrame);
+        canvas.drawing(index, view, tile.wall, 1);
+        if (titleBlockMeets(drawing.title, tile.wall)) canvas.titleBlock(drawing.title, view);
+        // The shadow board's, in its right margin: its ticks toward the grid.
+        if (drawing.uprightScaleBarTop) {
+            canvas.uprightScaleBar(view.toPaper(*drawing.uprightScaleBarTop), uprightScaleBarCm, 0.2, PdfCanvas::TickSide::Left);
+        }
     }
-    canvas.unclip();
     canvas.rectangle(tiling.drawingFrame, frameLineMm, frameGrey);
     for (const WallPoint& m : tile.alignmentMarks) canvas.registrationMark(view.toPaper(m), alignmentArmMm, alignmentLineMm);
     edges(canvas, tiling, tile);
@@ -164,9 +165,10 @@ void mapPage(PdfCanvas& canvas, const SheetIndex& index, const PageTiling& tilin
                      std::to_string(std::lround(1 / map.view.scale))}),
                 TextAlign::Left);
     if (!gnomonSheets.empty()) canvas.text({f.left + f.width, f.top + 0.55}, 0.3, gnomonSheets, TextAlign::Right);
-    canvas.clipTo(onPaper(map.view, map.covered));
-    canvas.drawing(index, map.view, map.covered, mapLineScale);
-    canvas.unclip();
+    {
+        const PdfCanvas::Clip clip(canvas, onPaper(map.view, map.covered));
+        canvas.drawing(index, map.view, map.covered, mapLineScale);
+    }
     const double tileWidth = tiling.drawingFrame.width * map.view.scale;
     const double numberFont = std::min(0.6, tileWidth / 4), nameFont = std::min(0.25, tileWidth / 10);
     for (const PageTile& t : tiling.tiles) {

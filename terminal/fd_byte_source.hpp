@@ -13,6 +13,10 @@ namespace meridiana {
 class FdByteSource final : public ByteSource {
 public:
     explicit FdByteSource(int fd) : fd_(fd) {}
+    // Its buffer holds bytes already taken from the descriptor: a copy
+    // would read them twice.
+    FdByteSource(const FdByteSource&) = delete;
+    FdByteSource& operator=(const FdByteSource&) = delete;
     int peek() override;
     void advance() override { ++at_; }
     // Whether bytes already read are waiting, so that peek() will not block.

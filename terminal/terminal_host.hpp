@@ -23,6 +23,9 @@ public:
     // description of the terminal, or one that cannot place the cursor).
     static std::unique_ptr<TerminalHost> open();
     ~TerminalHost() override { restore(); }
+    // The one owner of the terminal's ncurses screen and windows.
+    TerminalHost(const TerminalHost&) = delete;
+    TerminalHost& operator=(const TerminalHost&) = delete;
 
     void show(const TextScreen& text, const PixelGrid* picture, WaitKind wait) override;
     Key waitKey() override;  // throws RunStop{129} when the terminal is gone

@@ -33,7 +33,11 @@ public:
     // After ncurses is up, on the terminal it reads (inputFd). Reads
     // through a pad, which ncurses never refreshes behind the program's back.
     void setUp(int inputFd);
+    TerminalBytes() = default;
     ~TerminalBytes();
+    // It owns its pad: one owner, deleted once.
+    TerminalBytes(const TerminalBytes&) = delete;
+    TerminalBytes& operator=(const TerminalBytes&) = delete;
 
     // Until a byte is there (for peek), the terminal changes size or goes
     // away, or timeoutMs pass (negative: no limit).

@@ -21,7 +21,11 @@ public:
     // After ncurses is up. noColor: the terminal's own colours (NO_COLOR).
     // linuxConsole: the cursor shape takes the linux console's own sequence.
     void setUp(bool noColor, bool linuxConsole);
+    TerminalScreen() = default;
     ~TerminalScreen();
+    // It owns its ncurses windows: one owner, deleted once.
+    TerminalScreen(const TerminalScreen&) = delete;
+    TerminalScreen& operator=(const TerminalScreen&) = delete;
 
     bool fits() const { return LINES >= TextScreen::windowRows && COLS >= TextScreen::columns; }
     // The rows of the area the terminal shows: 25, or 24 without the key-label line.

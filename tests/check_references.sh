@@ -9,11 +9,11 @@ python=${PYTHON:-/usr/bin/python3}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
-"$python" "$root/tests/geometry/reference_geometry.py" >"$out/reference_cases.inc" &
+"$python" -B "$root/tests/geometry/reference_geometry.py" >"$out/reference_cases.inc" &
 geometry=$!
-"$python" "$root/tests/app/reference_screens.py" --out "$out/screens" &
+"$python" -B "$root/tests/app/reference_screens.py" --out "$out/screens" &
 screens=$!
-"$python" "$root/tests/app/reference_plot.py" --out "$out/plot_reference" &
+"$python" -B "$root/tests/app/reference_plot.py" --out "$out/plot_reference" &
 plot=$!
 status=0
 for job in $geometry $screens $plot; do wait "$job" || status=1; done

@@ -13,7 +13,7 @@ coordinate), the outcode clipping, taken in unbounded integers so that
 far-off endpoints are clipped and drawn, the quarter-pixel lines and the
 midpoint circle with the aspect 213/256.
 
-    /usr/bin/python3 tests/app/reference_plot.py [--out DIR] [--notes]
+    /usr/bin/python3 -B tests/app/reference_plot.py [--out DIR] [--notes]
 
 writes tests/data/plot_reference/<name>.rle (or DIR/<name>.rle): comment
 lines naming the site ("# site:" latitude, longitude, wall azimuth and time

@@ -9,7 +9,7 @@ stops the run. The arithmetic is the geometry reference's (exact fractions
 rounded per operation, mpmath for the functions); the text console, the two
 number forms and the screen layouts are written again here.
 
-    /usr/bin/python3 tests/app/reference_screens.py [--out DIR]
+    /usr/bin/python3 -B tests/app/reference_screens.py [--out DIR]
 
 writes tests/data/screens/<name>.keys (the keys of the run) and <name>.txt
 (its whole output), or the same in DIR. It needs python3-mpmath; the test

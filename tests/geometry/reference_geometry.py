@@ -7,7 +7,7 @@ rationals for the arguments, every operation rounded to a 64-bit significand
 with mpmath and then rounded to 64 bits, the store rounded to single.
 Faults are modelled too: (error, routine step).
 
-    python3 tests/geometry/reference_geometry.py > tests/geometry/reference_cases.inc
+    python3 -B tests/geometry/reference_geometry.py > tests/geometry/reference_cases.inc
 
 With --bits 53 it evaluates the same with double intermediates, and
 --compare lists the stored values where the two disagree. The test command

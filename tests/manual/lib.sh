@@ -90,11 +90,11 @@ compare() {
     local name=$1
     shift
     printf '%-24s ' "$name"
-    python3 "$manual_here/compare_picture.py" "$manual_work/$name.png" "$@"
+    python3 -B "$manual_here/compare_picture.py" "$manual_work/$name.png" "$@"
 }
 
 # clean NAME: no pixel of the picture's colours left in shot NAME.
 clean() {
     printf '%-24s ' "$1"
-    python3 "$manual_here/compare_picture.py" --clean "$manual_work/$1.png"
+    python3 -B "$manual_here/compare_picture.py" --clean "$manual_work/$1.png"
 }
