@@ -17,7 +17,7 @@ namespace {
 // A value option's limits, inclusive unless said.
 struct ValueOption {
     const char* name;
-    float DialState::*field;
+    float EnteredValues::*field;
     float low, high;
     bool lowExcluded;
     const char* range;  // in words, for the message (looked up in the catalogue)
@@ -25,11 +25,11 @@ struct ValueOption {
 
 constexpr float maximumGnomonCm = 10000;
 const ValueOption valueOptions[] = {
-    {"latitude", &DialState::latitude, -90, 90, false, N_("da -90 a 90 gradi")},
-    {"longitude", &DialState::longitude, -180, 180, false, N_("da -180 a 180 gradi")},
-    {"azimuth", &DialState::wallAzimuth, 0, 360, false, N_("da 0 a 360 gradi")},
-    {"gnomon", &DialState::gnomonLength, 0, maximumGnomonCm, true, N_("maggiore di 0 e al più 10000 cm")},
-    {"zone", &DialState::timeZone, -14, 14, false, N_("da -14 a 14 ore")},
+    {"latitude", &EnteredValues::latitude, -90, 90, false, N_("da -90 a 90 gradi")},
+    {"longitude", &EnteredValues::longitude, -180, 180, false, N_("da -180 a 180 gradi")},
+    {"azimuth", &EnteredValues::wallAzimuth, 0, 360, false, N_("da 0 a 360 gradi")},
+    {"gnomon", &EnteredValues::gnomonLength, 0, maximumGnomonCm, true, N_("maggiore di 0 e al più 10000 cm")},
+    {"zone", &EnteredValues::timeZone, -14, 14, false, N_("da -14 a 14 ore")},
 };
 
 const char* const templateOnlyOptions[] = {"paper", "landscape", "step", "area", "mean-time", "year", "date-lines",
@@ -47,7 +47,7 @@ std::string notANumber(const std::string& option, const std::string& text) {
     return trf("--%s: %s non è un numero decimale (per esempio 45, -12.5, 1e1)", {option, quoted(text)});
 }
 
-std::optional<std::string> readValue(const ValueOption& o, const std::string& text, DialState& entered) {
+std::optional<std::string> readValue(const ValueOption& o, const std::string& text, EnteredValues& entered) {
     if (!isPlainDecimal(text)) return notANumber(o.name, text);
     // Beyond the single range the entry refuses a number: out of range here.
     const std::optional<float> value = parseEntry(text).value;
