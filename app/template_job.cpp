@@ -98,8 +98,10 @@ std::string anglesText(DialState s, const CommandRequest& r) {
 }
 
 std::string boardBytes(const CommandRequest& r, JobOutputs& outputs) {
-    const Drawing board = shadowBoard(r.nailMm, r.paper);
-    return r.boardFormat == TemplateFormat::Pdf ? outputs.renderPdf(board, r.paper, nullptr) : shadowBoardSvg(board);
+    if (r.boardFormat == TemplateFormat::Pdf) {
+        return outputs.renderPdf(shadowBoard(r.nailMm, r.paper, BoardBars::InSheetMargins), r.paper, nullptr);
+    }
+    return shadowBoardSvg(shadowBoard(r.nailMm, r.paper, BoardBars::OnBoard));
 }
 
 // Every file's bytes, before any is written.
