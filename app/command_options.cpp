@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <map>
 #include <utility>
 #include <variant>
 
 #include "console/number_entry.hpp"
 #include "core/translation.hpp"
+#include "format/plain_decimal.hpp"
 
 namespace meridiana {
 
@@ -17,7 +17,7 @@ namespace {
 // A value option's limits, inclusive unless said.
 struct ValueOption {
     const char* name;
-    float DialState::*field;
+    float EnteredValues::*field;
     float low, high;
     bool lowExcluded;
     const char* range;  // in words, for the message (looked up in the catalogue)
@@ -25,11 +25,11 @@ struct ValueOption {
 
 constexpr float maximumGnomonCm = 10000;
 const ValueOption valueOptions[] = {
-    {"latitude", &DialState::latitude, -90, 90, false, N_("da -90 a 90 gradi")},
-    {"longitude", &DialState::longitude, -180, 180, false, N_("da -180 a 180 gradi")},
-    {"azimuth", &DialState::wallAzimuth, 0, 360, false, N_("da 0 a 360 gradi")},
-    {"gnomon", &DialState::gnomonLength, 0, maximumGnomonCm, true, N_("maggiore di 0 e al più 10000 cm")},
-    {"zone", &DialState::timeZone, -14, 14, false, N_("da -14 a 14 ore")},
+    {"latitude", &EnteredValues::latitude, -90, 90, false, N_("da -90 a 90 gradi")},
+    {"longitude", &EnteredValues::longitude, -180, 180, false, N_("da -180 a 180 gradi")},
+    {"azimuth", &EnteredValues::wallAzimuth, 0, 360, false, N_("da 0 a 360 gradi")},
+    {"gnomon", &EnteredValues::gnomonLength, 0, maximumGnomonCm, true, N_("maggiore di 0 e al più 10000 cm")},
+    {"zone", &EnteredValues::timeZone, -14, 14, false, N_("da -14 a 14 ore")},
 };
 
 const char* const templateOnlyOptions[] = {"paper", "landscape", "step", "area", "mean-time", "year", "date-lines",
@@ -41,37 +41,14 @@ constexpr int firstYear = 1583, lastYear = 2999;
 // An --area coordinate beyond this many centimetres is no wall.
 constexpr double areaLimitCm = 1e6;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// sign? (digits (. digits?)? | . digits) ([eE] sign? digits)?
-bool plainDecimalSyntax(const std::string& t) {
-    std::size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    std::size_t digits = 0;
-    while (i < t.size() && isDigit(t[i])) ++i, ++digits;
-    if (i < t.size() && t[i] == '.') {
-        ++i;
-        while (i < t.size() && isDigit(t[i])) ++i, ++digits;
-    }
-    if (digits == 0) return false;
-    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-        ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-        std::size_t exponentDigits = 0;
-        while (i < t.size() && isDigit(t[i])) ++i, ++exponentDigits;
-        if (exponentDigits == 0) return false;
-    }
-    return i == t.size();
-}
-
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 std::string notANumber(const std::string& option, const std::string& text) {
     return trf("--%s: %s non è un numero decimale (per esempio 45, -12.5, 1e1)", {option, quoted(text)});
 }
 
-std::optional<std::string> readValue(const ValueOption& o, const std::string& text, DialState& entered) {
-    if (!plainDecimalSyntax(text)) return notANumber(o.name, text);
+std::optional<std::string> readValue(const ValueOption& o, const std::string& text, EnteredValues& entered) {
+    if (!isPlainDecimal(text)) return notANumber(o.name, text);
     // Beyond the single range the entry refuses a number: out of range here.
     const std::optional<float> value = parseEntry(text).value;
     const bool below = value && (o.lowExcluded ? !(*value > o.low) : !(*value >= o.low));
@@ -98,26 +75,14 @@ std::optional<std::string> readPaper(const std::string& text, CommandRequest& r)
     return std::nullopt;
 }
 
-std::optional<double> areaCoordinate(const std::string& text) {
-    if (!plainDecimalSyntax(text)) return std::nullopt;
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !(std::fabs(value) <= areaLimitCm)) return std::nullopt;
-    return value;
-}
-
 std::optional<std::string> readArea(const std::string& text, CommandRequest& r) {
     const std::string wrong = trf("--area=%s: servono quattro numeri in cm, SINISTRA,ALTO,DESTRA,BASSO, ciascuno da "
                                   "-1000000 a 1000000, con SINISTRA < DESTRA e BASSO < ALTO", {text});
     std::vector<double> values;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t comma = text.find(',', start);
-        const auto value = areaCoordinate(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    for (const std::string& field : fieldsOf(text, ',')) {
+        const auto value = plainDecimalWithin(field, areaLimitCm);
         if (!value) return wrong;
         values.push_back(*value);
-        if (comma == std::string::npos) break;
-        start = comma + 1;
     }
     if (values.size() != 4 || !(values[0] < values[2]) || !(values[3] < values[1])) return wrong;
     r.area = WallArea{values[0], values[1], values[2], values[3]};
@@ -190,15 +155,10 @@ std::optional<std::string> readHours(const std::string& text, CommandRequest& r)
     const std::string wrong = trf("--hours=%s: un elenco separato da virgole di modern, italic, babylonian e temporary, "
                                   "ciascuno una volta sola", {text});
     std::vector<HourSystem> systems;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t comma = text.find(',', start);
-        const std::string name = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    for (const std::string& name : fieldsOf(text, ',')) {
         const std::optional<HourSystem> system = hourSystemNamed(name);
         if (!system || draws(systems, *system)) return wrong;
         systems.push_back(*system);
-        if (comma == std::string::npos) break;
-        start = comma + 1;
     }
     r.hourSystems = std::move(systems);
     return std::nullopt;
@@ -305,10 +265,8 @@ std::optional<std::string> readWallMeasure(const std::map<std::string, int>& see
 
 }  // namespace
 
-bool isPlainDecimal(const std::string& text) { return plainDecimalSyntax(text); }
-
 std::optional<float> plainDecimal(const std::string& text) {
-    if (!plainDecimalSyntax(text)) return std::nullopt;
+    if (!isPlainDecimal(text)) return std::nullopt;
     return parseEntry(text).value;
 }
 

@@ -38,7 +38,7 @@ enum class TemplateFormat { Svg, Pdf, Dxf };
 
 struct CommandRequest {
     CommandAction action = CommandAction::Interactive;
-    DialState entered;  // the five values, for a Job
+    EnteredValues entered;  // the five values, for a Job
     std::optional<std::string> templatePath, tablePath, analemmasPath;  // "-" for standard output
     std::optional<std::string> hoursTablePath;  // the historic hours' CSV
     TemplateFormat templateFormat = TemplateFormat::Svg;
@@ -85,7 +85,6 @@ std::optional<std::string> sameFileOutputs(const CommandRequest& r,
 // digits with at most one point, an optional exponent. Nothing else, not
 // even a blank.
 std::optional<float> plainDecimal(const std::string& text);
-bool isPlainDecimal(const std::string& text);
 
 // The texts the command line prints, each ending in a line end, in the
 // user's language (core/translation.hpp) and the terminal's characters.

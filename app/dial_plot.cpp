@@ -75,6 +75,11 @@ void hourLine(RoutinePlace& place, const DialState& s, Raster& raster, PlotState
 
 }  // namespace
 
+std::string dialPlot(Console& console, DialState& s, Raster& raster) {
+    PlotState p;
+    return dialPlot(console, s, raster, p);
+}
+
 std::string dialPlot(Console& console, DialState& s, Raster& raster, PlotState& p) {
     RoutinePlace place(Routine::DialPlot);
     place.step(plotStep::graphicsScreen);

@@ -35,7 +35,10 @@ struct PlotState {
 };
 
 // Draws the dial, sounds the bell, waits for one key and returns to the text
-// screen; returns the key.
+// screen; returns the key. The plot's variables are its own.
+std::string dialPlot(Console& console, DialState& s, Raster& raster);
+// The same, leaving the plot's variables in plot for a caller that looks at
+// them afterwards.
 std::string dialPlot(Console& console, DialState& s, Raster& raster, PlotState& plot);
 
 }  // namespace meridiana

@@ -1,6 +1,6 @@
 #pragma once
-// Everything one run keeps: the calculation's variables and the graphics screen.
-#include "app/dial_plot.hpp"
+// Everything one run keeps: the calculation's variables and the graphics
+// screen. The plot keeps its own variables while it draws.
 #include "geometry/dial_state.hpp"
 #include "graphics/raster.hpp"
 
@@ -8,7 +8,6 @@ namespace meridiana {
 
 struct ProgramState {
     DialState dial;
-    PlotState plot;
     Raster raster;
 };
 

@@ -7,7 +7,7 @@
 namespace meridiana {
 
 int runReadingsJob(const CommandRequest& request, JobOutputs& outputs) {
-    const DialState& site = request.entered;
+    const EnteredValues& site = request.entered;
     const SurveyOutcome outcome = surveyWall({site.latitude, site.longitude, site.timeZone}, request.shadows);
     if (!outcome.survey) {
         outputs.reportError("meridiana: " + belowHorizonMessage(request.shadowTexts[outcome.belowHorizon],

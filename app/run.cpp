@@ -26,7 +26,7 @@ void mainSequence(Console& console, ProgramState& state) {
     // "II" with two capital i: verbatim.
     screen.printText("II calcolatore e dotato di scheda grafica (s/n)", false);
     // Only the lower-case n skips the picture; the key that closes it means nothing.
-    if (console.readKey() != "n") dialPlot(console, state.dial, state.raster, state.plot);
+    if (console.readKey() != "n") dialPlot(console, state.dial, state.raster);
     resultsScreen(console, state);
     hourTable(console, state);
     place.step(faultPlace::startup::end);
@@ -35,7 +35,7 @@ void mainSequence(Console& console, ProgramState& state) {
 
 }  // namespace
 
-int runMeridiana(Host& host, DialState* entered) {
+int runMeridiana(Host& host, EnteredValues* entered) {
     Console console(host);
     // Held on the heap once, before anything is shown: the raster alone is 64 KB.
     // Default-initialised: every member has its initialiser, so the raster is
@@ -45,7 +45,7 @@ int runMeridiana(Host& host, DialState* entered) {
     try {
         try {
             mainSequence(console, *state);
-            if (entered) *entered = state->dial;
+            if (entered) *entered = enteredIn(state->dial);
         } catch (const Fault& fault) {
             stopWithError(console, fault);
         }

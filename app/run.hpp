@@ -5,8 +5,8 @@
 
 namespace meridiana {
 
-// After a normal end (status 0) *entered, when given, holds the run's
-// variables, the five entered values among them; otherwise it is untouched.
-int runMeridiana(Host& host, DialState* entered = nullptr);
+// After a normal end (status 0) *entered, when given, holds the five values
+// the run entered; otherwise it is untouched.
+int runMeridiana(Host& host, EnteredValues* entered = nullptr);
 
 }  // namespace meridiana

@@ -1,12 +1,11 @@
 #include "app/shadow_readings.hpp"
 
-#include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <vector>
 
 #include "app/command_options.hpp"
 #include "core/translation.hpp"
+#include "format/plain_decimal.hpp"
 
 namespace meridiana {
 
@@ -16,17 +15,6 @@ namespace {
 constexpr int firstYear = 1583, lastYear = 2999;
 // A nail longer than this, or a shadow farther, is no board's.
 constexpr double longestMm = 100000;
-
-std::vector<std::string> fieldsOf(const std::string& text, char separator) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find(separator, start);
-        fields.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) return fields;
-        start = end + 1;
-    }
-}
 
 // Exactly digits decimal digits, as a number.
 std::optional<int> digitsOf(const std::string& text, std::size_t digits) {
@@ -62,16 +50,8 @@ bool readTime(const std::string& text, ShadowReading& r) {
     return true;
 }
 
-// A plain decimal (as every value of the command line) read as a double.
-std::optional<double> millimetres(const std::string& text) {
-    if (!isPlainDecimal(text)) return std::nullopt;
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !(std::fabs(value) <= longestMm)) {
-        return std::nullopt;
-    }
-    return value;
-}
+// A plain decimal (as every value of the command line) in mm.
+std::optional<double> millimetres(const std::string& text) { return plainDecimalWithin(text, longestMm); }
 
 }  // namespace
 

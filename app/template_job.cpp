@@ -28,8 +28,8 @@ namespace {
 
 // The entered values with their derived angles; every other variable is
 // set by the operation that reads it.
-DialState derivedFrom(const DialState& entered) {
-    DialState s = entered;
+DialState derivedFrom(const EnteredValues& entered) {
+    DialState s = calculationOf(entered);
     deriveAngles(s);
     return s;
 }
@@ -98,12 +98,14 @@ std::string anglesText(DialState s, const CommandRequest& r) {
 }
 
 std::string boardBytes(const CommandRequest& r, JobOutputs& outputs) {
-    const Drawing board = shadowBoard(r.nailMm, r.paper);
-    return r.boardFormat == TemplateFormat::Pdf ? outputs.renderPdf(board, r.paper, nullptr) : shadowBoardSvg(board);
+    if (r.boardFormat == TemplateFormat::Pdf) {
+        return outputs.renderPdf(shadowBoard(r.nailMm, r.paper, BoardBars::InSheetMargins), r.paper, nullptr);
+    }
+    return shadowBoardSvg(shadowBoard(r.nailMm, r.paper, BoardBars::OnBoard));
 }
 
 // Every file's bytes, before any is written.
-std::vector<OutputFile> filesOf(const CommandRequest& r, const DialState& entered, JobOutputs& outputs) {
+std::vector<OutputFile> filesOf(const CommandRequest& r, const EnteredValues& entered, JobOutputs& outputs) {
     std::vector<OutputFile> files;
     // The shadow board is drawn before the wall is known: it alone.
     if (r.boardPath) {
@@ -123,7 +125,7 @@ std::vector<OutputFile> filesOf(const CommandRequest& r, const DialState& entere
     if (r.hoursTablePath) {
         const TemplateOptions options = requestOptions(r);
         files.push_back({*r.hoursTablePath,
-                         historicHoursCsv(historicTable(wallSiteOf(entered), options.hourSystems, solsticeSpan(options.year)))});
+                         historicHoursCsv(historicTable(wallSiteOf(calculationOf(entered)), options.hourSystems, solsticeSpan(options.year)))});
     }
     if (!r.wantsFiles()) files.push_back({"-", outputs.forTerminal(anglesText(s, r))});
     return files;
@@ -147,7 +149,7 @@ std::string writeFailureLine(const OutputsFailure& failure) {
     return trf("meridiana: impossibile scrivere %s", {failure.reason}) + outcomeOf(failure);
 }
 
-int runTemplateJob(const CommandRequest& request, const DialState& entered, JobOutputs& outputs) {
+int runTemplateJob(const CommandRequest& request, const EnteredValues& entered, JobOutputs& outputs) {
     std::vector<OutputFile> files;
     try {
         files = filesOf(request, entered, outputs);

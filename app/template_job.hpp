@@ -52,6 +52,6 @@ public:
 // title block's lines (the values and the dial's angles) to standard
 // output. Returns the exit status: 0, or 1 after a fault of the geometry
 // (nothing written) or a failed write.
-int runTemplateJob(const CommandRequest& request, const DialState& entered, JobOutputs& outputs);
+int runTemplateJob(const CommandRequest& request, const EnteredValues& entered, JobOutputs& outputs);
 
 }  // namespace meridiana

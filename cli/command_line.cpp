@@ -94,7 +94,7 @@ public:
 
 // The screens first; the files only for values that a run entered to its end.
 int interactiveThenFiles(const CommandRequest& request) {
-    DialState entered;
+    EnteredValues entered;
     const int status = runProgram(&entered);
     if (status != successExitStatus) {
         sayError(std::string("meridiana: ") + tr("il calcolo non è arrivato alla fine: nessun file scritto"));

@@ -46,7 +46,7 @@ struct OutputBack {
 
 }  // namespace
 
-int runProgram(DialState* entered) {
+int runProgram(EnteredValues* entered) {
     Descriptor transcript = takeTerminalForTranscript();
     const OutputBack outputBack{transcript};
     std::unique_ptr<TerminalHost> terminal;

@@ -11,6 +11,6 @@ namespace meridiana {
 // output is the same file again afterwards.
 // The terminal is restored on every way out. After a normal end *entered,
 // when given, holds the values the run entered.
-int runProgram(DialState* entered = nullptr);
+int runProgram(EnteredValues* entered = nullptr);
 
 }  // namespace meridiana

@@ -160,7 +160,8 @@ struct Drawing {
     std::vector<Label> labels;
     TitleBlock title;
     // A second 10 cm bar, upright, hanging from this point (the shadow
-    // board's, which is read down the sheet as well as across it).
+    // board's, which is read down the sheet as well as across it; an SVG's:
+    // a PDF's sheets have their own in the margin).
     std::optional<WallPoint> uprightScaleBarTop;
     // The document's title; empty for a dial's template.
     std::string documentName;

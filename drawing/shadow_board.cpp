@@ -1,5 +1,6 @@
 #include "drawing/shadow_board.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -35,13 +36,15 @@ constexpr double scaleBarLengthCm = 10;
 
 // The lines of text below the grid. The indented ones start with no-break
 // spaces, which an SVG reader keeps (it collapses plain ones).
+const std::string stepIndent = "\u00a0\u00a0\u00a0\u00a0";
+
 std::vector<std::string> stepLines(const std::string& nail) {
-    const std::string indent = "\u00a0\u00a0\u00a0\u00a0";
+    const std::string& indent = stepIndent;
     return {
         tr("Tavoletta per misurare l'azimut della parete con l'ombra di un chiodo"),
         trf("Chiodo da usare: %s mm fuori dalla tavoletta, piantato nella croce", {nail}),
-        tr("1. Fissare la tavoletta alla parete con la linea a piombo verticale: un filo a piombo appeso al cerchietto"),
-        indent + tr("in alto passa sull'intera linea e sul cerchietto in basso."),
+        tr("1. Fissare la tavoletta alla parete con la linea a piombo verticale:"),
+        indent + tr("un filo a piombo appeso al cerchietto in alto passa sulla linea e sul cerchietto in basso."),
         trf("2. Piantare il chiodo nella croce, perpendicolare alla tavoletta, sporgente %s mm.", {nail}),
         tr("3. Segnare la punta dell'ombra del chiodo, con la data e l'ora di un orologio regolato al secondo."),
         tr("4. Leggere sulla griglia DESTRA, i mm della punta a destra del chiodo (negativi a sinistra),"),
@@ -52,14 +55,36 @@ std::vector<std::string> stepLines(const std::string& nail) {
     };
 }
 
-// The bar with its ticks, and its note.
+// The lines said when the grid reaches less than a nail's length to a side
+// or below it: the shadow of a sun 45° off the wall's normal, or 45° high,
+// falls off it. The remedy: a nail as long as the grid reaches, or more paper.
+constexpr int shortGridLines = 2;
+
+std::vector<std::string> shortGridSaid(const std::string& nail, int reachMm, bool largestPaper) {
+    const std::string reach = std::to_string(reachMm);
+    return {trf("Attenzione: la griglia arriva a %s mm dal chiodo, meno dei suoi %s mm: molte ombre ne usciranno;",
+                {reach, nail}),
+            stepIndent + (largestPaper ? trf("meglio un chiodo di al più %s mm.", {reach})
+                                       : trf("meglio un chiodo di al più %s mm o un foglio più grande (--paper=a3).",
+                                             {reach}))};
+}
+
+// The lines of the bar, its ticks and its note, below the steps.
 constexpr int barLines = 3;
 
+// The sheet's drawing frame, the nail's foot topBandCm below its top.
 WallArea boardArea(const PaperLayout& layout) {
     const PaperSize paper = paperSize(layout);
     const double width = paper.width - 2 * sheetMarginCm;
     const double height = paper.height - 2 * sheetMarginCm - sheetFooterCm;
     return {-width / 2, topBandCm, width / 2, topBandCm - height};
+}
+
+// The lines below the grid: the steps, the short grid's line if said, and
+// the bar across when the board carries its own.
+double textBelowGridCm(BoardBars bars) {
+    const int lines = static_cast<int>(stepLines("").size()) + shortGridLines + (bars == BoardBars::OnBoard ? barLines : 0);
+    return (lines + 1) * stepsLineCm;
 }
 
 void addLine(Drawing& d, LineKind kind, const char* name, WallPoint from, WallPoint to) {
@@ -106,19 +131,16 @@ void addFigures(Drawing& d, const BoardGrid& g) {
 
 }  // namespace
 
-BoardGrid boardGridFor(const PaperLayout& layout) {
-    const PaperSize paper = paperSize(layout);
-    const double width = paper.width - 2 * sheetMarginCm;
-    const double height = paper.height - 2 * sheetMarginCm - sheetFooterCm;
-    const double stepsCm = (static_cast<double>(stepLines("").size()) + barLines + 1) * stepsLineCm;
+BoardGrid boardGridFor(const PaperLayout& layout, BoardBars bars) {
+    const WallArea area = boardArea(layout);
     BoardGrid g;
-    g.halfWidthCm = static_cast<int>(std::floor(width / 2 - sideBandCm));
-    g.depthCm = static_cast<int>(std::floor(height - topBandCm - bottomRingBelowGridCm - stepsCm));
+    g.halfWidthCm = static_cast<int>(std::floor(area.width() / 2 - sideBandCm));
+    g.depthCm = static_cast<int>(std::floor(area.height() - topBandCm - bottomRingBelowGridCm - textBelowGridCm(bars)));
     return g;
 }
 
-Drawing shadowBoard(float nailMm, const PaperLayout& layout) {
-    const BoardGrid g = boardGridFor(layout);
+Drawing shadowBoard(float nailMm, const PaperLayout& layout, BoardBars bars) {
+    const BoardGrid g = boardGridFor(layout, bars);
     Drawing d;
     d.documentName = tr("Tavoletta per l'ombra del chiodo");
     d.area = boardArea(layout);
@@ -129,17 +151,26 @@ Drawing shadowBoard(float nailMm, const PaperLayout& layout) {
     d.marks.push_back({MarkKind::ThreadMark, {0, topRingCm}});
     d.marks.push_back({MarkKind::ThreadMark, {0, bottomRing}});
     addFigures(d, g);
-    d.uprightScaleBarTop = WallPoint{d.area.right - uprightBarFromEdgeCm, -uprightBarBelowNailCm};
 
     TitleBlock& t = d.title;
-    t.lines = stepLines(shortestDecimal(nailMm));
+    const std::string nail = shortestDecimal(nailMm);
+    t.lines = stepLines(nail);
+    const int reachMm = std::min(g.halfWidthCm, g.depthCm) * static_cast<int>(mmPerCm);
+    if (nailMm > static_cast<float>(reachMm)) {
+        for (std::string& line : shortGridSaid(nail, reachMm, layout.paper == Paper::A3)) t.lines.push_back(std::move(line));
+    }
     t.lineHeightCm = stepsLineCm;
     t.topLeft = {d.area.left, bottomRing - stepsLineCm};
+    if (bars == BoardBars::InSheetMargins) {
+        t.scaleBarLengthCm = 0;
+        return d;
+    }
+    d.uprightScaleBarTop = WallPoint{d.area.right - uprightBarFromEdgeCm, -uprightBarBelowNailCm};
     const double barY = t.topLeft.y - (static_cast<double>(t.lines.size()) + 1.2) * stepsLineCm;
     t.scaleBarStart = {d.area.left, barY};
     t.scaleBarLengthCm = scaleBarLengthCm;
     // Shorter than the bar, which its end ticks would cross.
-    t.scaleBarNote = tr("stampare al 100%: ogni barra misura 10 cm");
+    t.scaleBarNote = tr("stampare al 100%: le due barre misurano 10 cm");
     return d;
 }
 

@@ -19,4 +19,27 @@ struct DialState {
     float radialY = 0, radialX = 0, obliqueGnomonLength = 0;
 };
 
+// The five values of an entry as the entry stores them (degrees,
+// centimetres, hours): what the command line reads, what a finished run hands
+// on, and all that a job starts from.
+struct EnteredValues {
+    float latitude = 0, longitude = 0, wallAzimuth = 0, gnomonLength = 0, timeZone = 0;
+};
+
+// A calculation that starts from the entered values: every other variable 0
+// until the operation that sets it.
+inline DialState calculationOf(const EnteredValues& v) {
+    DialState s;
+    s.latitude = v.latitude;
+    s.longitude = v.longitude;
+    s.wallAzimuth = v.wallAzimuth;
+    s.gnomonLength = v.gnomonLength;
+    s.timeZone = v.timeZone;
+    return s;
+}
+
+inline EnteredValues enteredIn(const DialState& s) {
+    return {s.latitude, s.longitude, s.wallAzimuth, s.gnomonLength, s.timeZone};
+}
+
 }  // namespace meridiana

@@ -8,16 +8,25 @@
 
 namespace meridiana {
 
-// For s.clockTime (hours of the zone s.timeZone) on date: declinationRad,
-// the sun's apparent declination at that instant; hourAngleDeg and
-// hourAngleRad, the hour angle of the apparent sun, which is the mean sun's
-// ((clockTime − 12) − timeZone) × 15 + longitude plus E/4 degrees (E, the
-// equation of time, in minutes) less the mean sun's motion over ΔT
-// (sunAtClock), taken to -180…180 degrees. Needs the
-// entered values only.
+// apparentSun: the true sun at a clock time of a date.
+//   Given:    date            the day, Gregorian
+//             clockTime       hours of the zone's clock
+//             timeZone        hours ahead of Greenwich
+//             longitude       degrees, East positive
+//             (the entered values only: the rest is derived here)
+//   Returned: declinationRad  radians, the sun's apparent declination at
+//                             that instant
+//             hourAngleDeg    degrees, the apparent sun's: the mean sun's
+//                             ((clockTime − 12) − timeZone) × 15 + longitude
+//                             plus E/4 (E, the equation of time, in minutes)
+//                             less the mean sun's motion over ΔT
+//                             (sunAtClock), taken to -180…180
+//             hourAngleRad    radians, with the true pi (not degToRad)
 void apparentSun(DialState& s, CalendarDate date);
 
-// declinationRad for a declination in degrees from the solar model.
+// storeDeclination: a declination from the solar model into the variables.
+//   Given:    declinationDeg  degrees, long double
+//   Returned: declinationRad  radians (the true pi), one rounding to single
 void storeDeclination(DialState& s, long double declinationDeg);
 // The single that storeDeclination stores.
 float storedDeclinationRad(long double declinationDeg);

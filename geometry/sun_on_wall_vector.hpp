@@ -27,9 +27,15 @@ struct SunOnWall {
     bool lit() const { return altitudeSine > 0 && towardWall > 0; }
 };
 
-// hourAngleRad: West of the meridian positive; declinationRad: North positive.
-// Radians in long double; radiansOf turns degrees to them with the true pi.
+// radiansOf: degrees to radians in long double, with the true pi.
 long double radiansOf(long double degrees);
+
+// sunOnWallVector: the sun seen from the wall, and the shadow point.
+//   Given:    latitude        degrees, of s (its other variables unread)
+//             wallAzimuth     degrees from North, clockwise, of s
+//             hourAngleRad    radians, West of the meridian positive
+//             declinationRad  radians, North positive
+//   Returned: the SunOnWall (nothing stored in s)
 SunOnWall sunOnWallVector(const DialState& s, long double hourAngleRad, long double declinationRad);
 
 // Within this margin of the wall's plane (towardWall, about 2″ of arc) the

@@ -178,17 +178,16 @@ void PdfCanvas::scaleBar(PaperPoint leftEnd, double lengthCm, double thicknessCm
     text({leftEnd.x + lengthCm, below}, fontCm, label, TextAlign::Right);
 }
 
-void PdfCanvas::uprightScaleBar(PaperPoint top, double lengthCm, double thicknessCm, TickSide ticks) {
+void PdfCanvas::uprightScaleBar(PaperPoint top, double lengthCm, double thicknessCm) {
     cairo_set_source_rgb(cr_, 0, 0, 0);
     cairo_rectangle(cr_, (top.x - thicknessCm / 2) * pointsPerCm, top.y * pointsPerCm, thicknessCm * pointsPerCm,
                     lengthCm * pointsPerCm);
     cairo_fill(cr_);
-    const double outward = ticks == TickSide::Right ? 1 : -1;
-    const double side = top.x + outward * thicknessCm / 2;
+    const double side = top.x + thicknessCm / 2;
     for (int i = 0; i <= 10; ++i) {
         const double y = top.y + lengthCm * i / 10;
         moveTo({side, y});
-        lineTo({side + outward * thicknessCm * (i % 5 == 0 ? 1.5 : 0.8), y});
+        lineTo({side + thicknessCm * (i % 5 == 0 ? 1.5 : 0.8), y});
     }
     cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
     stroke(thicknessCm * 10 / 5);  // as the bar across

@@ -35,10 +35,9 @@ public:
     // with a tick every tenth above it and, unless label is empty, the words
     // "0" and label below its ends.
     void scaleBar(PaperPoint leftEnd, double lengthCm, double thicknessCm, double fontCm, const std::string& label);
-    // The same bar upright, without words, hanging from top, its ticks on
-    // the side named (toward what it stands beside).
-    enum class TickSide { Left, Right };
-    void uprightScaleBar(PaperPoint top, double lengthCm, double thicknessCm, TickSide ticks = TickSide::Right);
+    // The same bar upright, without words, hanging from top, its ticks to
+    // the right (toward the drawing, from the sheet's left margin).
+    void uprightScaleBar(PaperPoint top, double lengthCm, double thicknessCm);
     // A thin cross with arms of armMm, centred on at.
     void cross(PaperPoint at, double armMm, double widthMm);
     // One line of text with its baseline at at.y, aligned on at.x.

@@ -131,10 +131,6 @@ void tilePage(PdfCanvas& canvas, const SheetIndex& index, const PageTiling& tili
         const PdfCanvas::Clip clip(canvas, tiling.drawingFrame);
         canvas.drawing(index, view, tile.wall, 1);
         if (titleBlockMeets(drawing.title, tile.wall)) canvas.titleBlock(drawing.title, view);
-        // The shadow board's, in its right margin: its ticks toward the grid.
-        if (drawing.uprightScaleBarTop) {
-            canvas.uprightScaleBar(view.toPaper(*drawing.uprightScaleBarTop), uprightScaleBarCm, 0.2, PdfCanvas::TickSide::Left);
-        }
     }
     canvas.rectangle(tiling.drawingFrame, frameLineMm, frameGrey);
     for (const WallPoint& m : tile.alignmentMarks) canvas.registrationMark(view.toPaper(m), alignmentArmMm, alignmentLineMm);

@@ -1,6 +1,7 @@
 """The program's texts outside its screens in the user's language and
 character set, through the real binary and its compiled catalogue (the help,
-a message, the dial's angles, an SVG and a PDF template read back): Italian
+a message, the dial's angles, an SVG and a PDF template read back; the
+screens, which stay the same Italian ones in every locale): Italian
 under C, POSIX, C.UTF-8 and it_IT; English under an en_* LANG or
 LC_MESSAGES and under LANGUAGE=en (but not under C or POSIX, as gettext
 has it); 7-bit ASCII wherever the locale's character set is not UTF-8,
@@ -122,6 +123,19 @@ def template_checks(folder):
     check("English angles", "Latitude: 45° (North positive)" in english_angles, english_angles[:200])
 
 
+def screens_checks(locales):
+    """The screens are the program's fixed Italian ones in every language and
+    character set: a scripted run gives the reference screens byte for byte."""
+    data = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "screens")
+    keys = open(os.path.join(data, "rome_south_east.keys"), "rb").read()
+    expected = open(os.path.join(data, "rome_south_east.txt"), "rb").read()
+    for label, env in [("LANGUAGE=en", environment(LANG="C.UTF-8", LANGUAGE="en")),
+                       ("en_GB.UTF-8", environment(LOCPATH=locales, LANG="en_GB.UTF-8")),
+                       ("C", environment(LANG="C"))]:
+        r = run([], keys=keys, env=env)
+        check("screens under " + label, r.returncode == 0 and r.stdout == expected, r.stdout[:200])
+
+
 def main():
     locales = tempfile.mkdtemp()
     try:
@@ -129,6 +143,7 @@ def main():
         help_checks(locales)
         angles_checks()
         template_checks(locales)
+        screens_checks(locales)
     finally:
         shutil.rmtree(locales)
     report()

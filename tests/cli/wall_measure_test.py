@@ -203,6 +203,37 @@ def dark_columns(pgm, row):
     return [255 - pixels[row * width + x] for x in range(width)], width, height
 
 
+def bar_lengths(pixels, width, height, min_length=300, min_rows=5):
+    """The lengths of the dark runs of at least min_length pixels that repeat,
+    same start and end, on min_rows rows one under the other: a bar, which is
+    thicker than any line of the grid."""
+    streaks = {}
+    for y in range(height):
+        row = pixels[y * width:(y + 1) * width]
+        x = 0
+        while x < width:
+            if row[x] >= 128:
+                x += 1
+                continue
+            start = x
+            while x < width and row[x] < 128:
+                x += 1
+            if x - start >= min_length:
+                last, rows, longest = streaks.get((start, x), (-2, 0, 0))
+                rows = rows + 1 if last == y - 1 else 1
+                streaks[(start, x)] = (y, rows, max(longest, rows))
+    return [end - start for (start, end), (_, _, longest) in streaks.items() if longest >= min_rows]
+
+
+def board_bars(pgm):
+    """The bars across and the upright ones of a rendered sheet."""
+    header = pgm.split(b"\n", 3)
+    width, height = (int(v) for v in header[1].split())
+    pixels = header[3]
+    turned = bytes(pixels[y * width + x] for x in range(width) for y in range(height))
+    return bar_lengths(pixels, width, height), bar_lengths(turned, height, width)
+
+
 def board_pdf(folder):
     path = os.path.join(folder, "board.pdf")
     r = run([f"--shadow-board={path}", "--nail=37.5"])
@@ -237,6 +268,10 @@ def board_pdf(folder):
     check("board grid lines", len(centres) == 17, centres)
     check("board grid 10 mm", all(abs(g - ten_mm) <= 1 for g in gaps), (ten_mm, gaps))
     check("board grid 160 mm", abs(centres[-1] - centres[0] - 16 * ten_mm) <= 1, (centres[0], centres[-1]))
+    # One pair of 10 cm bars, the sheet's in its margins, not the board's as well.
+    across, upright = board_bars(pgm)
+    check("board pdf one bar across", len(across) == 1 and abs(across[0] - 10 * ten_mm) <= 1, across)
+    check("board pdf one bar upright", len(upright) == 1 and abs(upright[0] - 10 * ten_mm) <= 1, upright)
     # Letter and landscape: still one sheet.
     for paper in (["--paper=letter"], ["--paper=a3", "--landscape"]):
         r = run([f"--shadow-board={path}"] + paper)
@@ -261,6 +296,11 @@ def board_svg():
           ET.tostring(bar) if bar is not None else "")
     texts = " ".join(t.text or "" for t in root.iter(ns + "text"))
     check("board svg nail", "50 mm" in texts, texts[:300])
+    # The steps' second lines stand indented by their x (a reader may drop
+    # leading spaces), the others at the block's left.
+    steps = {(t.text or "").split(" ")[0]: float(t.get("x")) for t in groups["title-block"].iter(ns + "text")}
+    check("board svg indent", steps["e"] > steps["1."] and steps["e"] == steps["un"] and steps["1."] == steps["2."],
+          steps)
 
 
 round_trip()

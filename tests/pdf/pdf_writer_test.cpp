@@ -254,6 +254,28 @@ TEST_F(PdfReadBack, RegistrationCrossesWhereNeighboursShareTheStrip) {
     }
 }
 
+// Trim marks in the top and bottom margins, in line with where the overlap
+// with a neighbour begins, 1 cm inside the frame (at 2 cm and 19 cm from
+// the sheet's left edge, pixels 100 and 950 at 127 dpi): on the first
+// sheet of a row only at its right, on the second at both sides.
+TEST_F(PdfReadBack, TrimMarksWhereTheOverlapBegins) {
+    const std::string pdf = write(fixture(100, 68.9), {Paper::A4, false});
+    const struct {
+        int page;
+        bool left, right;
+    } cases[] = {{2, false, true}, {3, true, true}, {7, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "page " << c.page);
+        const Grey g = render(pdf, c.page, 127);
+        // Top margin: from 0.4 to 0.85 cm down, pixels 20 to 42.
+        EXPECT_EQ(darkAround(g.pixels, g.width, 100, 31, 4) > 0, c.left);
+        EXPECT_EQ(darkAround(g.pixels, g.width, 950, 31, 4) > 0, c.right);
+        // Bottom margin, as far from the bottom edge.
+        EXPECT_EQ(darkAround(g.pixels, g.width, 100, g.height - 31, 4) > 0, c.left);
+        EXPECT_EQ(darkAround(g.pixels, g.width, 950, g.height - 31, 4) > 0, c.right);
+    }
+}
+
 // Pens on paper, from the template style: the noon line 0.7 mm, other hour
 // lines 0.5 mm, date lines and half hours 0.35 mm, quarter hours 0.25 mm,
 // the substyle dashed 4 mm on, 2 mm off. Upright lines on one sheet
@@ -308,6 +330,12 @@ TEST_F(PdfReadBack, SheetsAreNamedAsPdftotextReadsThem) {
     EXPECT_NE(pageText(many, 3).find("riga 1, colonna 2 · foglio 3 di 19"), std::string::npos);
     EXPECT_NE(pageText(many, 19).find("riga 3, colonna 6 · foglio 19 di 19"), std::string::npos);
     EXPECT_NE(pageText(many, 14).find("latitudine 45°"), std::string::npos);
+    // In the margins, the numbers of the printed sheets beyond each edge:
+    // the map is 1, the 3 × 6 sheets follow row by row from 2.
+    std::string second = pageText(many, 3);  // riga 1, colonna 2
+    std::erase(second, ' ');                  // pdftotext may or may not keep the thin space
+    for (const char* neighbour : {"←2\n", "→4\n", "↓9\n"}) EXPECT_NE(second.find(neighbour), std::string::npos) << neighbour;
+    EXPECT_EQ(second.find("↑"), std::string::npos);
     const std::string one = write(fixture(15, 20), {Paper::A4, false});
     const std::string text = pageText(one, 1);
     EXPECT_NE(text.find("foglio unico"), std::string::npos);

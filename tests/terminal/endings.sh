@@ -120,6 +120,7 @@ keys 4 5 Home IC
 wait_until 'the block cursor' grep -aq $'\e\\[2 q' "$work/output"
 kill -TSTP "$(program_pid)"
 wait_for 'Stopped'
+rm -f "$work/after"  # the last run's
 keys "stty -a > '$work/after'; printf 'run-%s\\n' over" Enter
 expect_restored 'SIGTSTP'
 : >"$work/output"

@@ -36,21 +36,22 @@ expect_screen 1 'the plot question in 80x24'
 # The dial: the frame drawn round the picture's edge lies in the first and
 # the last of the 24 rows, and in the first and last column of each.
 keys s
-top="⡏$(printf '⠉%.0s' $(seq 78))⢹"
-bottom="⣇$(printf '⣀%.0s' $(seq 78))⣸"
-wait_row 1 "$top"
-wait_row 24 "$bottom"
-# Each row's first character has its left column of dots lit (0x47 of the
-# braille block), its last one its right column (0xB8).
-screen >"$work/dial"
-python3 -B - "$work/dial" <<'PY' || exit 1
+# The frame drawn round the picture's edge: the first row ⡏⠉…⠉⢹, the last
+# ⣇⣀…⣀⣸, and in between each row's first character with its left column of
+# dots lit (0x47 of the braille block), its last one with its right column
+# (0xB8).
+dial_whole() {
+  screen >"$work/dial"
+  python3 -B - "$work/dial" <<'PY'
 import sys
 rows = open(sys.argv[1], encoding="utf-8").read().splitlines()
+top, bottom = "⡏" + "⠉" * 78 + "⢹", "⣇" + "⣀" * 78 + "⣸"
 bad = [n + 1 for n, r in enumerate(rows) if len(r) != 80 or (ord(r[0]) - 0x2800) & 0x47 != 0x47
        or (ord(r[-1]) - 0x2800) & 0xB8 != 0xB8]
-if len(rows) != 24 or bad:
-    sys.exit(f"the dial has {len(rows)} rows; rows without the frame's sides: {bad}")
+sys.exit(0 if len(rows) == 24 and rows[0] == top and rows[-1] == bottom and not bad else 1)
 PY
+}
+wait_until 'the dial whole in 24 rows, framed on every side' dial_whole
 
 keys x
 expect_screen 3 'the results in 80x24'
