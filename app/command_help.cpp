@@ -126,7 +126,9 @@ const HelpBlock helpBlocks[] = {
     option(N_("    --shadow-board=FILE"),
            N_("la tavoletta da stampare al 100% (.pdf o .svg; --paper e --landscape valgono): la croce del chiodo, "
               "la linea a piombo, la griglia millimetrata, le due barre di 10 cm e i passi da seguire")),
-    option(N_("    --nail=MM"), N_("la lunghezza del chiodo scritta sulla tavoletta (da 5 a 500 mm, predefinita 50)")),
+    option(N_("    --nail=MM"), N_("la lunghezza del chiodo scritta sulla tavoletta (da 5 a 500 mm, predefinita 50); un chiodo più lungo "
+                                       "di quanto arriva la griglia (80 mm su A4) fa uscire le ombre, e la tavoletta "
+                                       "lo dice")),
     paragraph(""),
     paragraph(N_("Fissata la tavoletta a piombo sulla parete e piantato il chiodo nella croce, si segna la punta "
                  "dell'ombra a un'ora letta su un orologio regolato al secondo, si leggono DESTRA e BASSO sulla "

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 #include <string_view>
+#include <utility>
 
 #include "core/translation.hpp"
 #include "drawing/group_names.hpp"
@@ -168,6 +169,20 @@ std::string text(double x, double y, double heightMm, std::string_view anchor, s
            std::string(anchor) + "\">" + escaped(content) + "</text>\n";
 }
 
+// A line's indent of no-break spaces, and the rest. Not every SVG reader
+// keeps leading spaces, even no-break ones: the indent goes into the line's x.
+constexpr std::string_view noBreakSpace = "\u00a0";
+constexpr double noBreakSpaceEm = 0.3;  // a sans-serif space's width
+
+std::pair<int, std::string_view> leadingNoBreakSpaces(std::string_view line) {
+    int count = 0;
+    while (line.starts_with(noBreakSpace)) {
+        line.remove_prefix(noBreakSpace.size());
+        ++count;
+    }
+    return {count, line};
+}
+
 // A historic hour's label in its ink and type.
 std::string historicType(const Label& l) {
     const style::HistoricPen* pen = style::historicPen(l.kind);
@@ -234,7 +249,9 @@ void writeTitleBlock(std::string& out, const TitleBlock& t) {
     const double size = style::titleTextShare * h;
     for (std::size_t i = 0; i < t.lines.size(); ++i) {
         if (t.lines[i].empty()) continue;  // room kept for the equation of time
-        out += text(left, top + (static_cast<double>(i) + style::titleBaselineShare) * h, size, "start", t.lines[i]);
+        const auto [indent, rest] = leadingNoBreakSpaces(t.lines[i]);
+        out += text(left + indent * noBreakSpaceEm * size, top + (static_cast<double>(i) + style::titleBaselineShare) * h,
+                    size, "start", rest);
     }
     if (t.equationOfTime) {
         const EquationOfTimeTable& e = *t.equationOfTime;

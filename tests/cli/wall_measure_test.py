@@ -296,6 +296,11 @@ def board_svg():
           ET.tostring(bar) if bar is not None else "")
     texts = " ".join(t.text or "" for t in root.iter(ns + "text"))
     check("board svg nail", "50 mm" in texts, texts[:300])
+    # The steps' second lines stand indented by their x (a reader may drop
+    # leading spaces), the others at the block's left.
+    steps = {(t.text or "").split(" ")[0]: float(t.get("x")) for t in groups["title-block"].iter(ns + "text")}
+    check("board svg indent", steps["e"] > steps["1."] and steps["e"] == steps["un"] and steps["1."] == steps["2."],
+          steps)
 
 
 round_trip()
