@@ -166,6 +166,19 @@ WallArea clearanceBox(const Label& label) {
     return box;
 }
 
+bool labelIsFree(const Drawing& d, const Label& label) {
+    const WallArea box = clearanceBox(label);
+    if (!within(box, d.area)) return false;
+    const WallArea inked = grown(box, penHalfCm);
+    for (const Polyline& line : d.lines) {
+        if (!isConstruction(line.kind) && !runsMeeting(line, inked).empty()) return false;
+    }
+    for (const Mark& m : d.marks) {
+        if (boxesMeet(markBox(m), inked)) return false;
+    }
+    return std::none_of(d.labels.begin(), d.labels.end(), [&](const Label& other) { return boxesMeet(clearanceBox(other), box); });
+}
+
 void clearLabels(Drawing& d) {
     Placer placer(d);
     for (const Label& l : d.labels) {
