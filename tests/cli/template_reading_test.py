@@ -108,6 +108,16 @@ INK_SITES = {
     "latitude 64": ["--latitude=64", "--longitude=10", "--azimuth=90", "--gnomon=10", "--zone=1"],
     "mean time, months": ["--latitude=45", "--longitude=12", "--azimuth=90", "--gnomon=10", "--zone=1", "--mean-time",
                           "--date-lines=months", "--year=2026", "--step=30"],
+    # Sites where no ring round the object is free: the label goes to the
+    # nearest free place of the area, with a leader.
+    "latitude 70": ["--latitude=70", "--longitude=15", "--azimuth=90", "--gnomon=10", "--zone=1"],
+    "latitude 64, 40 west": ["--latitude=64", "--longitude=10", "--azimuth=130", "--gnomon=10", "--zone=1"],
+    "quarter hours": ["--latitude=45", "--longitude=12", "--azimuth=90", "--gnomon=10", "--zone=1", "--step=15"],
+    "quarter hours, north wall": ["--latitude=-34", "--longitude=151", "--azimuth=270", "--gnomon=10", "--zone=10",
+                                  "--step=15"],
+    "gnomon 1 cm": ["--latitude=45", "--longitude=12", "--azimuth=90", "--gnomon=1", "--zone=1"],
+    "mean time, quarter hours, signs": ["--latitude=41.9", "--longitude=12.5", "--azimuth=130", "--gnomon=15",
+                                        "--zone=1", "--mean-time", "--step=15", "--date-lines=signs", "--year=2026"],
     "30 east, summer time": ["--latitude=45", "--longitude=12", "--azimuth=60", "--gnomon=10", "--zone=1", "--summer-time"],
     "south, summer time": ["--latitude=-33.9", "--longitude=151", "--azimuth=270", "--gnomon=10", "--zone=10",
                            "--summer-time", "--area=-80,30,80,-120"],
