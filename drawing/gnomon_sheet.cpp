@@ -115,8 +115,9 @@ void triangleOrTrapezoid(Drawing& d, const GnomonShape& g, double h) {
         const double r = std::min(0.3 * L, 3 * h);
         std::vector<WallPoint> arc;
         for (int i = 0; i <= arcSteps; ++i) {
-            const double a = std::numbers::pi - psi * i / arcSteps;
-            arc.push_back({L + r * std::cos(a), r * std::sin(a)});
+            // From the wall leg (sin 0 = 0 exactly, not sin π's residue) up to the style.
+            const double a = psi * i / arcSteps;
+            arc.push_back({L - r * std::cos(a), r * std::sin(a)});
         }
         d.lines.push_back({LineKind::GnomonAngle, "gnomon-angle", false, std::move(arc)});
         const double bisector = std::numbers::pi - psi / 2;
