@@ -14,6 +14,9 @@ servers=0
 socket="meridiana-$script_name-$$-0"
 work=$(mktemp -d)
 trap 'stop; rm -rf "$work"' EXIT
+# The servers' sockets in this run's own folder, not the shared /tmp/tmux-*:
+# no other run, of this build or another, can meet them.
+export TMUX_TMPDIR="$work"
 
 tmx() { tmux -L "$socket" "$@"; }
 stop() { tmx kill-server 2>/dev/null || true; }
