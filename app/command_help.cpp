@@ -94,7 +94,8 @@ const HelpBlock helpBlocks[] = {
            N_("la parte di parete disegnata, in cm dal piede dello gnomone (predefinita: il più piccolo rettangolo "
               "in cm interi che contiene tutte le parti illuminate delle linee orarie tra i solstizi, le linee "
               "dei giorni, il piede e il punto radiale, fino a 6 gnomoni dal piede in ogni direzione; il "
-              "cartiglio nomina ciò che resta fuori)")),
+              "cartiglio nomina ciò che resta fuori; una sagoma PDF di più di 2000 fogli non si scrive: si dia "
+              "allora un'area più piccola, uno gnomone più corto o un foglio più grande)")),
     option(N_("-p, --paper=FOGLIO"), N_("il foglio del PDF: a4 (predefinito), a3 o letter")),
     option(N_("-L, --landscape"), N_("il foglio in orizzontale")),
     option(N_("-h, --help"), N_("mostra questo aiuto ed esce")),

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/translation.hpp"
+#include "drawing/label_clearance.hpp"
 #include "drawing/pieces.hpp"
 #include "drawing/template_labels.hpp"
 
@@ -12,7 +13,6 @@ namespace meridiana {
 
 namespace {
 
-constexpr double characterWidthShare = 0.6;  // a character's width as a share of the label's height
 constexpr int placesAlongLine = 40;
 
 struct AlignmentLine {
@@ -25,35 +25,6 @@ constexpr AlignmentLine alignmentLines[] = {
     {LineKind::HorizonLine, "horizon", N_("orizzonte (livella)")},
     {LineKind::NoonMeridian, "true-noon", N_("mezzogiorno vero del luogo")},
 };
-
-double halfWidth(const std::string& text, double h) {
-    std::size_t characters = 0;
-    for (const char c : text) characters += (c & 0xC0) != 0x80;
-    return static_cast<double>(characters) * characterWidthShare * h / 2;
-}
-
-WallArea boxOf(WallPoint at, const std::string& text, double h) {
-    const double w = halfWidth(text, h);
-    return {at.x - w, at.y + h / 2, at.x + w, at.y - h / 2};
-}
-
-bool overlaps(const WallArea& a, const WallArea& b) {
-    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
-}
-
-// Whether a label there would cross one of the dial's lines or a label.
-bool free(const Drawing& d, const WallArea& box) {
-    for (const Polyline& line : d.lines) {
-        if (!isConstruction(line.kind) && !clipToArea(line.points, box).empty()) return false;
-    }
-    for (const Mark& m : d.marks) {
-        if (insideArea(m.at, box)) return false;
-    }
-    for (const Label& l : d.labels) {
-        if (overlaps(box, boxOf(l.at, l.text, l.heightCm))) return false;
-    }
-    return box.left >= d.area.left && box.right <= d.area.right && box.bottom >= d.area.bottom && box.top <= d.area.top;
-}
 
 }  // namespace
 
@@ -76,7 +47,8 @@ void labelAlignmentLines(Drawing& d) {
         const WallPoint from = line->points.front(), to = line->points.back();
         const bool horizontal = kind.kind == LineKind::HorizonLine;
         // Beside the line, just off it: above a horizontal one, either side of a vertical one.
-        const double across = horizontal ? h : halfWidth(text, h) + h / 2;
+        Label label{LabelKind::Mark, from, text, h, kind.name};
+        const double across = horizontal ? h : clearanceBox(label).width() / 2 + h / 2;
         std::optional<WallPoint> chosen;
         // From the middle outward, leaving the corners to the title block.
         for (int i = 0; i <= placesAlongLine && !chosen; ++i) {
@@ -85,13 +57,14 @@ void labelAlignmentLines(Drawing& d) {
             const WallPoint sides[] = {horizontal ? WallPoint{on.x, on.y + across} : WallPoint{on.x + across, on.y},
                                        horizontal ? WallPoint{on.x, on.y - across} : WallPoint{on.x - across, on.y}};
             for (const WallPoint& at : sides) {
-                if (!chosen && free(d, boxOf(at, text, h))) chosen = at;
+                label.at = at;
+                if (!chosen && labelIsFree(d, label)) chosen = at;
             }
         }
         // Nowhere free: at the line's start, inside the area.
-        const WallPoint at = chosen ? *chosen : keptInside(horizontal ? WallPoint{from.x, from.y + across} : WallPoint{from.x + across, from.y - h},
-                                                           d.area, h, text);
-        d.labels.push_back({LabelKind::Mark, at, text, h, kind.name});
+        label.at = chosen ? *chosen : keptInside(horizontal ? WallPoint{from.x, from.y + across} : WallPoint{from.x + across, from.y - h},
+                                                 d.area, h, text);
+        d.labels.push_back(label);
     }
 }
 

@@ -1,9 +1,11 @@
 #include "drawing/dxf_writer.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <iterator>
 #include <set>
 #include <vector>
 
@@ -324,11 +326,25 @@ std::string dxfOf(const std::vector<Part>& parts) {
 
 }  // namespace
 
+namespace {
+
+// The Greek letters the templates write for angles, which the code page does
+// not hold, by name: a cutter's operator reads "psi", not "?".
+struct GreekName {
+    char32_t letter;
+    const char* name;
+};
+constexpr GreekName greekNames[] = {{U'ψ', "psi"}, {U'φ', "phi"}, {U'λ', "lambda"}, {U'δ', "delta"}};
+
+}  // namespace
+
 std::string dxfText(const std::string& utf8) {
     std::string out;
     for (std::size_t i = 0; i < utf8.size();) {
         const char32_t c = nextCharacter(utf8, i);
+        const auto greek = std::find_if(std::begin(greekNames), std::end(greekNames), [&](const GreekName& g) { return g.letter == c; });
         if (c == U'°') out += "%%d";
+        else if (greek != std::end(greekNames)) out += greek->name;
         else if (const auto byte = windows1252(c)) out += *byte;
         else out += '?';
     }

@@ -26,8 +26,9 @@ std::string templateDxf(const Drawing& dial, const Drawing* gnomonSheet = nullpt
 // layers of its SVG groups.
 std::string gnomonSheetDxf(const Drawing& sheet);
 
-// UTF-8 text as Windows-1252, with ° as %%d; a character the code page does
-// not hold becomes '?'.
+// UTF-8 text as Windows-1252, with ° as %%d and the angles' Greek letters
+// by name (ψ as psi); any other character the code page does not hold
+// becomes '?'.
 std::string dxfText(const std::string& utf8);
 
 }  // namespace meridiana

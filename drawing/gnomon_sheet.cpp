@@ -9,6 +9,7 @@
 
 #include "core/translation.hpp"
 #include "drawing/dial_angles.hpp"
+#include "drawing/template_style.hpp"
 
 namespace meridiana {
 
@@ -115,8 +116,9 @@ void triangleOrTrapezoid(Drawing& d, const GnomonShape& g, double h) {
         const double r = std::min(0.3 * L, 3 * h);
         std::vector<WallPoint> arc;
         for (int i = 0; i <= arcSteps; ++i) {
-            const double a = std::numbers::pi - psi * i / arcSteps;
-            arc.push_back({L + r * std::cos(a), r * std::sin(a)});
+            // From the wall leg (sin 0 = 0 exactly, not sin π's residue) up to the style.
+            const double a = psi * i / arcSteps;
+            arc.push_back({L - r * std::cos(a), r * std::sin(a)});
         }
         d.lines.push_back({LineKind::GnomonAngle, "gnomon-angle", false, std::move(arc)});
         const double bisector = std::numbers::pi - psi / 2;
@@ -162,7 +164,10 @@ void rectangle(Drawing& d, const GnomonShape& g, double h) {
     const std::string upright = trf("altezza %s", {centimetres(gnomon)});
     label(d, {a - halfWidth(upright, h) - h / 2, gnomon / 2}, upright, h, "gnomon-upright");
     label(d, {0, gnomon + 1.2 * h}, tr("nodo"), h, "nodus");
-    label(d, {0, h}, tr("piede"), h, "gnomon-foot");
+    // Beside the foot's cross, on the side with more plate, clear of its arms.
+    const std::string foot = tr("piede");
+    const double beside = style::footCrossArmMm / 10 + halfWidth(foot, h) + h / 2;
+    label(d, {b >= -a ? beside : -beside, h}, foot, h, "gnomon-foot");
     instructions(d,
                  {trf("Sagoma dello gnomone in scala 1:1: lo stilo è parallelo alla parete, a %s", {centimetres(gnomon)}),
                   tr("Ritagliare lungo il contorno;"), tr("piegare la linguetta lungo la linea tratteggiata."),

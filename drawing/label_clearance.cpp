@@ -25,6 +25,9 @@ constexpr double nearGaps[] = {0.2, 0.6, 1.2};
 constexpr double farGaps[] = {2, 3.5, 5};
 // The points of a curve tried, at most: its ends first, then along it.
 constexpr std::size_t mostAnchors = 48;
+// The places of the area tried, at most, where no ring round the object is
+// free.
+constexpr double mostGridPlaces = 200000;
 
 bool boxesMeet(const WallArea& a, const WallArea& b) {
     return a.left <= b.right && b.left <= a.right && a.bottom <= b.top && b.bottom <= a.top;
@@ -100,6 +103,28 @@ public:
         return std::nullopt;
     }
 
+    // The free place of the whole area nearest to the anchor, on a grid of
+    // half the label's height (coarser on a wide area, so that the search
+    // stays bounded): the last resort, so that no label stays on a line.
+    std::optional<WallPoint> anywhere(const Label& l, WallPoint anchor) const {
+        const WallArea box = clearanceBox(movedTo(l, {0, 0}));
+        const double left = area_.left - box.left, right = area_.right - box.right;
+        const double bottom = area_.bottom - box.bottom, top = area_.top - box.top;
+        if (!(left <= right && bottom <= top)) return std::nullopt;
+        const double step = std::max(l.heightCm / 2, std::sqrt((right - left) * (top - bottom) / mostGridPlaces));
+        std::vector<WallPoint> places;
+        for (double y = bottom; y <= top; y += step) {
+            for (double x = left; x <= right; x += step) places.push_back({x, y});
+        }
+        const auto distance = [&](const WallPoint& p) { return std::hypot(p.x - anchor.x, p.y - anchor.y); };
+        std::stable_sort(places.begin(), places.end(),
+                         [&](const WallPoint& a, const WallPoint& b) { return distance(a) < distance(b); });
+        for (const WallPoint& at : places) {
+            if (isFree(movedTo(l, at))) return at;
+        }
+        return std::nullopt;
+    }
+
 private:
     static Drawing obstaclesOf(const Drawing& d) {
         Drawing o;
@@ -143,6 +168,10 @@ void solve(Label& l, const Drawing& d, Placer& placer) {
             }
         }
     }
+    if (const auto at = placer.anywhere(l, anchors.front())) {
+        l.at = *at;
+        l.leader = {anchors.front(), nearestOnBox(labelBox(l), anchors.front())};
+    }
 }
 
 // The dial's own labels: its hours, its date lines, its foot and radial
@@ -164,6 +193,19 @@ WallArea clearanceBox(const Label& label) {
     box.left -= extra;
     box.right += extra;
     return box;
+}
+
+bool labelIsFree(const Drawing& d, const Label& label) {
+    const WallArea box = clearanceBox(label);
+    if (!within(box, d.area)) return false;
+    const WallArea inked = grown(box, penHalfCm);
+    for (const Polyline& line : d.lines) {
+        if (!isConstruction(line.kind) && !runsMeeting(line, inked).empty()) return false;
+    }
+    for (const Mark& m : d.marks) {
+        if (boxesMeet(markBox(m), inked)) return false;
+    }
+    return std::none_of(d.labels.begin(), d.labels.end(), [&](const Label& other) { return boxesMeet(clearanceBox(other), box); });
 }
 
 void clearLabels(Drawing& d) {

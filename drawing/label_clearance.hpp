@@ -18,4 +18,10 @@ void clearLabels(Drawing& d);
 // The box a label must keep free: its text's box and the clearance.
 WallArea clearanceBox(const Label& label);
 
+// Whether the label, where it stands, keeps its box inside d.area and clear
+// of d.lines (less the construction lines), d.marks and every label in
+// d.labels: the rule clearLabels holds the dial's labels to, for the labels
+// placed by rules of their own before it runs.
+bool labelIsFree(const Drawing& d, const Label& label);
+
 }  // namespace meridiana

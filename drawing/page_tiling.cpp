@@ -121,7 +121,9 @@ PageTiling tilePages(const WallArea& area, const PaperLayout& layout) {
     const double columns = tilesAlong(area.width(), frameWidth), rows = tilesAlong(area.height(), frameHeight);
     const double sheets = columns * rows + (columns * rows > 1 ? 1 : 0);
     if (!(sheets <= maxSheets)) {
-        throw std::runtime_error(trf("il modello richiederebbe più di %s fogli", {std::to_string(maxSheets)}));
+        throw std::runtime_error(trf("il modello richiederebbe più di %s fogli: si dia con --area una parte più piccola della parete, "
+                                     "uno gnomone più corto o un foglio più grande (--paper=a3)",
+                                     {std::to_string(maxSheets)}));
     }
     tiling.columns = static_cast<int>(columns);
     tiling.rows = static_cast<int>(rows);

@@ -1,8 +1,10 @@
 #include "drawing/summer_time_labels.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "drawing/label_clearance.hpp"
 #include "drawing/pieces.hpp"
 #include "drawing/template_labels.hpp"
 #include "format/number_text.hpp"
@@ -11,33 +13,7 @@ namespace meridiana {
 
 namespace {
 
-constexpr double characterWidthShare = 0.6;  // a character's width as a share of the label's height
-constexpr int searchSteps = 12;              // label heights back along the line
-
-double halfWidth(const std::string& text, double h) { return static_cast<double>(text.size()) * characterWidthShare * h / 2; }
-
-WallArea boxOf(WallPoint at, const std::string& text, double h) {
-    const double w = halfWidth(text, h);
-    return {at.x - w, at.y + h / 2, at.x + w, at.y - h / 2};
-}
-
-// Whether a label there would lie clear of the dial's lines, its marks and
-// every label placed before, inside the area.
-bool free(const Drawing& d, WallPoint at, double h, const std::string& text) {
-    const WallArea box = boxOf(at, text, h);
-    if (box.left < d.area.left || box.right > d.area.right || box.bottom < d.area.bottom || box.top > d.area.top) return false;
-    for (const Polyline& line : d.lines) {
-        if (!isConstruction(line.kind) && !clipToArea(line.points, box).empty()) return false;
-    }
-    for (const Mark& m : d.marks) {
-        if (insideArea(m.at, box)) return false;
-    }
-    for (const Label& l : d.labels) {
-        const WallArea other = boxOf(l.at, l.text, l.heightCm);
-        if (box.left < other.right && other.left < box.right && box.bottom < other.top && other.bottom < box.top) return false;
-    }
-    return true;
-}
+constexpr int searchSteps = 12;  // label heights back along the line
 
 }  // namespace
 
@@ -46,15 +22,16 @@ std::string summerHourText(float clockTime) {
     return shortestDecimal(next);
 }
 
-void labelSummerHour(Drawing& d, std::size_t firstPiece, float clockTime, std::optional<WallPoint> summerSolstice,
-                     bool north) {
-    if (firstPiece >= d.lines.size()) return;
+void labelSummerHour(Drawing& d, std::size_t firstPiece, std::size_t endPiece, float clockTime,
+                     std::optional<WallPoint> summerSolstice, bool north) {
+    endPiece = std::min(endPiece, d.lines.size());
+    if (firstPiece >= endPiece) return;
     // The summer end and the point before it along the line.
     const Polyline* line = nullptr;
     std::size_t index = 0;
     if (summerSolstice) {
         double nearest = std::numeric_limits<double>::infinity();
-        for (std::size_t i = firstPiece; i < d.lines.size(); ++i) {
+        for (std::size_t i = firstPiece; i < endPiece; ++i) {
             for (std::size_t k = 0; k < d.lines[i].points.size(); ++k) {
                 const WallPoint& p = d.lines[i].points[k];
                 const double r = std::hypot(p.x - summerSolstice->x, p.y - summerSolstice->y);
@@ -62,7 +39,7 @@ void labelSummerHour(Drawing& d, std::size_t firstPiece, float clockTime, std::o
             }
         }
     } else {
-        line = north ? &d.lines.back() : &d.lines[firstPiece];
+        line = north ? &d.lines[endPiece - 1] : &d.lines[firstPiece];
         index = north ? line->points.size() - 1 : 0;
     }
     if (!line || line->points.size() < 2) return;
@@ -73,7 +50,12 @@ void labelSummerHour(Drawing& d, std::size_t firstPiece, float clockTime, std::o
     const WallPoint across{-along.y, along.x};
     const std::string text = summerHourText(clockTime);
     const double h = minorLabelHeight(d.area);
-    const double off = halfWidth(text, h) + h;
+    Label label{LabelKind::SummerHour, end, text, h, line->name};
+    const double off = clearanceBox(label).width() / 2 + h;
+    const auto free = [&](WallPoint at) {
+        label.at = at;
+        return labelIsFree(d, label);
+    };
     // Beside the end on either side, then farther back along the line, then
     // beyond the end; the first place clear of lines and labels wins, and
     // where none is, the first beside the end.
@@ -83,12 +65,13 @@ void labelSummerHour(Drawing& d, std::size_t firstPiece, float clockTime, std::o
         for (const double side : {1.0, -1.0}) {
             const double b = back * h;
             const WallPoint candidate{end.x + side * across.x * off - along.x * b, end.y + side * across.y * off - along.y * b};
-            if (!placed && free(d, candidate, h, text)) at = candidate, placed = true;
+            if (!placed && free(candidate)) at = candidate, placed = true;
         }
     }
     const WallPoint beyond{end.x + along.x * (off + h), end.y + along.y * (off + h)};
-    if (!placed && free(d, beyond, h, text)) at = beyond;
-    d.labels.push_back({LabelKind::SummerHour, at, text, h, line->name});
+    if (!placed && free(beyond)) at = beyond;
+    label.at = at;
+    d.labels.push_back(label);
 }
 
 }  // namespace meridiana

@@ -16,12 +16,13 @@ namespace meridiana {
 // The hour after clockTime as its line's summer number: "13" for 12, "0" for 23.
 std::string summerHourText(float clockTime);
 
-// The number of the line drawn as d.lines from firstPiece on, whose points
-// run in order of rising declination. summerSolstice: on an analemma, its
+// The number of the line drawn as d.lines[firstPiece, endPiece), whose
+// points run in order of rising declination, placed once every line is
+// drawn so that it keeps clear of them all. summerSolstice: on an analemma, its
 // shadow point on the summer solstice's day; absent on a straight line,
 // whose end is taken. north: a site on or north of the equator. Nothing
 // where no piece was drawn.
-void labelSummerHour(Drawing& d, std::size_t firstPiece, float clockTime, std::optional<WallPoint> summerSolstice,
-                     bool north);
+void labelSummerHour(Drawing& d, std::size_t firstPiece, std::size_t endPiece, float clockTime,
+                     std::optional<WallPoint> summerSolstice, bool north);
 
 }  // namespace meridiana

@@ -117,7 +117,9 @@ void writeGroupOfLines(std::string& out, const Drawing& d, std::string_view grou
         if (line.kind == LineKind::BoardGrid) width += " stroke=\"" + greyColour(style::boardGridGrey) + "\"";
         width += historicStroke(line.kind);
         const std::string solid = pathData(d, line.name, false), dashed = pathData(d, line.name, true);
-        const std::string id = " id=\"" + escaped(line.name) + "\"";
+        // A group of one line (the gnomon sheet's outline, its fold) already
+        // carries the line's name; an id stands once in a document.
+        const std::string id = line.name == group ? std::string() : " id=\"" + escaped(line.name) + "\"";
         if (!solid.empty() && !dashed.empty()) {
             // A curve drawn in both strokes (an analemma's two branches): a
             // group with the curve's name, one path per stroke.

@@ -5,6 +5,8 @@
 #include "core/translation.hpp"
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "core/fault.hpp"
 #include "core/translation.hpp"
@@ -104,8 +106,18 @@ void rankPieces(Drawing& d, std::size_t firstPiece, HourRank rank) {
     for (std::size_t i = firstPiece; i < d.lines.size(); ++i) d.lines[i].rank = rank;
 }
 
-void addHourLines(Drawing& d, DialState& s, const TemplateOptions& options) {
-    if (!draws(options.hourSystems, HourSystem::Modern)) return;
+// A whole hour's line waiting for its summer number: its pieces and where
+// its summer end is.
+struct SummerNumber {
+    std::size_t firstPiece, endPiece;
+    float clockTime;
+    std::optional<WallPoint> summerSolstice;
+};
+
+// The hour lines; their summer numbers, placed once every line is drawn.
+std::vector<SummerNumber> addHourLines(Drawing& d, DialState& s, const TemplateOptions& options) {
+    std::vector<SummerNumber> summer;
+    if (!draws(options.hourSystems, HourSystem::Modern)) return summer;
     const SolsticeDays solstices = options.meanTime ? solsticeDays(options.year, s.timeZone) : SolsticeDays{};
     const SolsticeRange range = solsticeRange(options.year);
     for (int minutes = 0; minutes < hoursInDay * minutesPerHour; minutes += options.stepMinutes) {
@@ -127,8 +139,9 @@ void addHourLines(Drawing& d, DialState& s, const TemplateOptions& options) {
         noteLeftOut(d, outcome, trf("linea delle %s", {shortestDecimal(clockTime)}));
         rankPieces(d, firstPiece, rankOf(minutes));
         if (whole) labelHourLine(d, firstPiece, shortestDecimal(clockTime));
-        if (whole && options.summerTime) labelSummerHour(d, firstPiece, clockTime, summerSolstice, s.latitude >= 0);
+        if (whole && options.summerTime) summer.push_back({firstPiece, d.lines.size(), clockTime, summerSolstice});
     }
+    return summer;
 }
 
 struct DateLine {
@@ -210,9 +223,10 @@ Drawing buildTemplate(DialState s, const TemplateOptions& options) {
     addGnomonFoot(d);
     addRadialPoint(d, angles);
     addSubstyle(d, angles);
-    addHourLines(d, s, options);
+    const std::vector<SummerNumber> summer = addHourLines(d, s, options);
     addDateLines(d, s, options);
     addHistoricHours(d, s, options);
+    for (const SummerNumber& n : summer) labelSummerHour(d, n.firstPiece, n.endPiece, n.clockTime, n.summerSolstice, s.latitude >= 0);
     labelAlignmentLines(d);
     clearLabels(d);
     addTitleBlock(d, s, angles, options);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <numbers>
 #include <string_view>
@@ -21,12 +20,7 @@ namespace {
 using style::titleMinimumLineCm, style::titleMaximumLineCm, style::titleLinesPerAreaHeight;
 using style::titleShrinkStep, style::titleSmallestLineCm, style::scaleBarCm;
 
-std::string degrees(double value) {
-    char text[64];
-    // A value that rounds to zero prints without a sign.
-    std::snprintf(text, sizeof text, "%.2f°", std::fabs(value) < 0.005 ? 0.0 : value);
-    return text;
-}
+std::string degrees(double value) { return nearestTwoDecimals(value) + "°"; }
 
 // Which time the hour lines show, and the year of the curves that follow
 // the calendar.

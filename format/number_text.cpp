@@ -5,6 +5,8 @@
 #include "format/number_text.hpp"
 
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "format/decimal_expansion.hpp"
@@ -93,6 +95,12 @@ std::string twoDecimals(float value) {
     const DecimalExpansion rounded = roundedToHundredths(expansion);
     const FixedDigits f = fixedDigits(rounded);
     return (expansion.negative && !rounded.isZero() ? "-" : "") + f.integer + "." + f.decimals;
+}
+
+std::string nearestTwoDecimals(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", std::fabs(value) < 0.005 ? 0.0 : value);
+    return text;
 }
 
 std::string shortestDecimal(float value) {

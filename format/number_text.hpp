@@ -19,6 +19,12 @@ std::string formatFixed(float value);
 // Unlike the picture, never too wide: every integer digit is written.
 std::string twoDecimals(float value);
 
+// A double with two decimals as the C library rounds it: to the nearest on
+// its exact value, an exact half to the even digit; no sign when it rounds
+// to zero. Apart from twoDecimals, which takes a half up: the angles of the
+// title block have always been written this way.
+std::string nearestTwoDecimals(double value);
+
 // The shortest decimal that reads back as this single, as an entered value
 // or a clock time is written: "45", "7.5", "-12.25".
 std::string shortestDecimal(float value);

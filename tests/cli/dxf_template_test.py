@@ -129,6 +129,13 @@ with tempfile.TemporaryDirectory() as folder:
     r = run(five + [f"--gnomon-template={dxf}"])
     check("gnomon dxf status", r.returncode == 0, r.stderr.decode())
     run(five + [f"--gnomon-template={svg}"])
-    matched(svg_polylines(svg), dxf_polylines(read(dxf, "gnomon sheet")), "gnomon sheet")
+    ids = [e.get("id") for e in ET.parse(svg).getroot().iter() if e.get("id")]
+    check("gnomon svg: ids unique", len(ids) == len(set(ids)), sorted(ids))
+    check("gnomon svg: groups", {"gnomon-outline", "gnomon-fold", "nodus", "gnomon-labels"} <= set(ids), ids)
+    doc = read(dxf, "gnomon sheet")
+    matched(svg_polylines(svg), dxf_polylines(doc), "gnomon sheet")
+    # The style height's letter, which Windows-1252 lacks, spelt out.
+    texts = [e.dxf.text for e in doc.modelspace() if e.dxftype() == "TEXT"]
+    check("gnomon sheet: psi by name", any(t.startswith("psi = ") for t in texts) and not any("?" in t for t in texts), texts)
 
 report()

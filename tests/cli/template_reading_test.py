@@ -108,6 +108,19 @@ INK_SITES = {
     "latitude 64": ["--latitude=64", "--longitude=10", "--azimuth=90", "--gnomon=10", "--zone=1"],
     "mean time, months": ["--latitude=45", "--longitude=12", "--azimuth=90", "--gnomon=10", "--zone=1", "--mean-time",
                           "--date-lines=months", "--year=2026", "--step=30"],
+    # Sites where no ring round the object is free: the label goes to the
+    # nearest free place of the area, with a leader.
+    "latitude 70": ["--latitude=70", "--longitude=15", "--azimuth=90", "--gnomon=10", "--zone=1"],
+    "latitude 64, 40 west": ["--latitude=64", "--longitude=10", "--azimuth=130", "--gnomon=10", "--zone=1"],
+    "quarter hours": ["--latitude=45", "--longitude=12", "--azimuth=90", "--gnomon=10", "--zone=1", "--step=15"],
+    "quarter hours, north wall": ["--latitude=-34", "--longitude=151", "--azimuth=270", "--gnomon=10", "--zone=10",
+                                  "--step=15"],
+    "gnomon 1 cm": ["--latitude=45", "--longitude=12", "--azimuth=90", "--gnomon=1", "--zone=1"],
+    "mean time, quarter hours, signs": ["--latitude=41.9", "--longitude=12.5", "--azimuth=130", "--gnomon=15",
+                                        "--zone=1", "--mean-time", "--step=15", "--date-lines=signs", "--year=2026"],
+    "30 east, summer time": ["--latitude=45", "--longitude=12", "--azimuth=60", "--gnomon=10", "--zone=1", "--summer-time"],
+    "south, summer time": ["--latitude=-33.9", "--longitude=151", "--azimuth=270", "--gnomon=10", "--zone=10",
+                           "--summer-time", "--area=-80,30,80,-120"],
 }
 # What the dial's labels must keep clear of, and the labels themselves: the
 # lines a maker reads and the marks (the construction lines, for setting the
@@ -132,7 +145,8 @@ def grey_pixels(svg_text, folder, name):
 
 def no_label_ink_on_line_ink(folder):
     """The template drawn twice, once with its lines and marks alone and once
-    with the dial's labels alone: no pixel is inked in both."""
+    with the dial's labels alone: no pixel is inked in both. The summer
+    numbers, drawn a third time, share no pixel with either."""
     ET.register_namespace("", SVG[1:-1])
     for site, args in INK_SITES.items():
         path = os.path.join(folder, "ink.svg")
@@ -161,6 +175,11 @@ def no_label_ink_on_line_ink(folder):
         _, _, label_ink = grey_pixels(labels, folder, "labels")
         both = sum(1 for a, b in zip(line_ink, label_ink) if a < 160 and b < 160)
         check(site + ": no label on a line", both == 0, f"{both} pixels inked by both, {len(leaders)} leaders")
+        summer = next((g for g in groups if g.get("id") == "summer-labels"), None)
+        if summer is not None:
+            _, _, summer_ink = grey_pixels(keeping(lambda g: g is summer), folder, "summer")
+            crossed = sum(1 for a, b, c in zip(line_ink, label_ink, summer_ink) if c < 160 and min(a, b) < 160)
+            check(site + ": no summer number on a line or label", crossed == 0, f"{crossed} pixels")
 
 
 def substyle_degrees(latitude, declination):

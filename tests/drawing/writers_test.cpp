@@ -9,13 +9,13 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "drawing/csv_writer.hpp"
 #include "drawing/svg_writer.hpp"
 #include "drawing/template_builder.hpp"
 #include "support/reference_sites.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace meridiana {
 namespace {
@@ -25,18 +25,21 @@ DialState derived(float latitude, float longitude, float azimuth, float gnomon, 
 }
 
 std::string readerOutput(const std::string& svg) {
-    // One file per test and process: ctest runs the tests of this file side
-    // by side, and other builds may run them at the same time.
-    const std::string path = ::testing::TempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                             "." + std::to_string(::getpid()) + ".svg";
+    // A folder of its own: ctest runs the tests of this file side by side,
+    // and other builds may run them at the same time.
+    const testing::ScratchFolder folder;
+    const std::string path = folder.path("template.svg");
     std::ofstream(path) << svg;
     const std::string command = std::string(MERIDIANA_PYTHON) + " -B " + MERIDIANA_TEST_SCRIPTS + "/drawing/read_svg.py " + path;
     FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        ADD_FAILURE() << "the reader could not be started";
+        return "";
+    }
     std::string out;
     char buffer[4096];
     for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
     EXPECT_EQ(::pclose(pipe), 0) << "the reader failed, or found a transform";
-    std::remove(path.c_str());
     return out;
 }
 

@@ -13,6 +13,11 @@
 
 namespace meridiana::testing {
 
+// The bound on each wait for the program: it only turns a hung run into a
+// failure, so it lies far beyond what a sanitizer build on a loaded machine
+// needs between two writes.
+inline constexpr int hungRunMs = 120000;
+
 // The window of an 80x25 terminal, with the pixel size its size report gives
 // (0x0: a terminal that reports none).
 inline winsize terminalWindow(unsigned short xPixels = 0, unsigned short yPixels = 0) {
@@ -50,7 +55,7 @@ public:
 private:
     bool readSome() {
         pollfd in{master_, POLLIN, 0};
-        if (::poll(&in, 1, 10000) <= 0) return false;  // a bound, not a timing
+        if (::poll(&in, 1, hungRunMs) <= 0) return false;  // a bound, not a timing
         char chunk[4096];
         const ssize_t n = ::read(master_, chunk, sizeof chunk);
         if (n <= 0) return false;

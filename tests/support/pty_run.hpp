@@ -122,7 +122,7 @@ private:
 
     bool readReport(void* data, std::size_t size) {
         pollfd in{report_, POLLIN, 0};
-        if (::poll(&in, 1, 10000) <= 0) return false;  // a bound, not a timing
+        if (::poll(&in, 1, hungRunMs) <= 0) return false;  // a bound, not a timing
         return ::read(report_, data, size) == static_cast<ssize_t>(size);
     }
 

@@ -21,6 +21,9 @@ expected_entry_screen() {
   printf '%s\n' 'II calcolatore e dotato di scheda grafica (s/n)'
 }
 
+# The longitude's entry empty again.
+longitude_empty() { screen | grep -q 'LONGITUDINE (x) = *$'; }
+
 run_with_term() {
   local term=$1
   start "TERM=$term"
@@ -33,7 +36,7 @@ run_with_term() {
   keys 1 2 3
   wait_for 'LONGITUDINE (x) = 123'
   keys Escape
-  for _ in $(seq 200); do screen | grep -q 'LONGITUDINE (x) = *$' && break; sleep 0.05; done
+  wait_until 'the longitude cleared by Esc' longitude_empty
   # 1299, Backspace -> 129; Ctrl+Left to its start, End, Backspace -> 12.
   keys 1 2 9 9 BSpace C-Left End BSpace Enter
   wait_for 'AZIMUT della PARETE (x) ='

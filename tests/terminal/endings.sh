@@ -11,17 +11,21 @@
 # killed) ends it with status 129 instead of leaving it spinning.
 source "$(dirname "$0")/lib/tmux.sh" "$1"
 
-# The program between two stty -a of the same pane.
+# The program between two stty -a of the same pane, and a mark after them.
+# tmux reads the pane and feeds the recording on its own time: once the
+# mark is on the screen and in the recording, so is all the run wrote.
+between_stty="stty -a > '$work/before'; TERM=xterm-256color '$binary'; echo \$? > '$work/status'; stty -a > '$work/after'; printf 'run-%s\\n' over"
 start_between_stty() {
   rm -f "$work/before" "$work/after"
-  launch "stty -a > '$work/before'; TERM=xterm-256color '$binary'; echo \$? > '$work/status'; stty -a > '$work/after'"
+  launch "$between_stty"
   record_output
   wait_for 'LATITUDINE (x) ='
 }
 
 # The state after the run; $1 names the ending.
 expect_restored() {
-  wait_until "$1: stty after the run" test -s "$work/after"
+  wait_for 'run-over'
+  wait_until "$1: the recording up to the mark" grep -q 'run-over' "$work/output"
   if ! diff -u "$work/before" "$work/after" >&2; then
     echo "$1: the terminal modes were not put back (before, then after)" >&2
     exit 1
@@ -97,7 +101,7 @@ expect_restored 'a normal end'
 # Under the notice of a terminal too small keys are dropped, but Ctrl+C,
 # which the notice names, ends the run at once.
 # The pane has 23 rows from the start, for the two stty -a to agree.
-pane_rows=23 launch "stty -a > '$work/before'; TERM=xterm-256color '$binary'; echo \$? > '$work/status'; stty -a > '$work/after'"
+pane_rows=23 launch "$between_stty"
 record_output
 wait_for 'Ctrl+C per uscire'
 keys q x Enter 4 5
@@ -116,8 +120,8 @@ keys 4 5 Home IC
 wait_until 'the block cursor' grep -aq $'\e\\[2 q' "$work/output"
 kill -TSTP "$(program_pid)"
 wait_for 'Stopped'
-rm -f "$work/after"  # the last run's, which the wait below must not take
-keys "stty -a > '$work/after'" Enter
+rm -f "$work/after"  # the last run's
+keys "stty -a > '$work/after'; printf 'run-%s\\n' over" Enter
 expect_restored 'SIGTSTP'
 : >"$work/output"
 keys "fg; echo \$? > '$work/status'" Enter

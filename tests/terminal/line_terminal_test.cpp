@@ -14,6 +14,7 @@
 
 #include "app/run.hpp"
 #include "core/fault.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace meridiana {
 namespace {
@@ -24,10 +25,9 @@ struct FinishedRun {
 };
 
 FinishedRun runWithLines(const std::string& keys, bool lineTerminal) {
-    const std::string dir = ::testing::TempDir();
-    // Named for the process: other builds may run this test at the same time.
-    const std::string run = std::to_string(::getpid());
-    const std::string in = dir + "/line_terminal_keys." + run, out = dir + "/line_terminal_screens." + run;
+    // A folder of its own: other builds may run this test at the same time.
+    const testing::ScratchFolder folder;
+    const std::string in = folder.path("keys"), out = folder.path("screens");
     std::FILE* keysFile = std::fopen(in.c_str(), "wb");
     std::fwrite(keys.data(), 1, keys.size(), keysFile);
     std::fclose(keysFile);

@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/scratch_folder.hpp"
+
 namespace {
 
 std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
@@ -29,10 +31,9 @@ long childrenPeakKilobytes() {
 
 // before: a shell command whose output comes in front of the keys.
 FinishedRun runWithKeys(const std::string& keys, const std::string& before = "") {
-    const std::string dir = ::testing::TempDir();
-    // Named for the process: the tests run side by side.
-    const std::string run = std::to_string(::getpid());
-    const std::string in = dir + "/plain_host_keys." + run, out = dir + "/plain_host_screens." + run;
+    // A folder of its own: the tests run side by side.
+    const meridiana::testing::ScratchFolder folder;
+    const std::string in = folder.path("keys"), out = folder.path("screens");
     std::ofstream(in, std::ios::binary) << keys;
     const std::string keysFile = "'" + in + "'";
     const std::string input = before.empty() ? "< " + keysFile : "";
@@ -42,8 +43,6 @@ FinishedRun runWithKeys(const std::string& keys, const std::string& before = "")
     std::ifstream screens(out, std::ios::binary);
     std::stringstream text;
     text << screens.rdbuf();
-    std::remove(in.c_str());
-    std::remove(out.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
 }
 
@@ -105,9 +104,8 @@ TEST(PlainHost, ScriptedRunWritesEachAwaitedScreenAndTheLast) {
 }
 
 TEST(PlainHost, AnOutputThatFailsEndsTheRunWithStatus74AndSaysSo) {
-    const std::string dir = ::testing::TempDir();
-    const std::string run = std::to_string(::getpid());
-    const std::string in = dir + "/plain_host_failing_keys." + run, err = dir + "/plain_host_failing_errors." + run;
+    const meridiana::testing::ScratchFolder folder;
+    const std::string in = folder.path("keys"), err = folder.path("errors");
     std::ofstream(in, std::ios::binary) << "45\n12.5\n90\n10\n1\nn  ";
     const struct {
         const char* output;

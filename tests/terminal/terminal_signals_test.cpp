@@ -23,7 +23,8 @@ constexpr std::string_view dialKeys = "45\r12\r90\r10\r1\r";
 // Waits (boundedly) until the process sleeps inside a write: its output is
 // held up by the terminal.
 bool blockedInWrite(pid_t pid) {
-    for (int look = 0; look < 2000; ++look) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(testing::hungRunMs);
+    while (std::chrono::steady_clock::now() < end) {
         std::ifstream syscall("/proc/" + std::to_string(pid) + "/syscall");
         std::string number;
         syscall >> number;

@@ -9,15 +9,15 @@
 
 #include "support/pty_run.hpp"
 #include "support/reference_data.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace meridiana {
 namespace {
 
 TEST(Transcript, EachPromptShowsBeforeItsAnswerAndTheFileHoldsTheScriptedScreens) {
-    const std::string dir = ::testing::TempDir();
-    // Named for the process: other builds may run this test at the same time.
-    const std::string pid = std::to_string(::getpid());
-    const std::string scripted = dir + "/transcript_scripted." + pid, filed = dir + "/transcript_filed." + pid;
+    // A folder of its own: other builds may run this test at the same time.
+    const testing::ScratchFolder folder;
+    const std::string scripted = folder.path("scripted"), filed = folder.path("filed");
     const std::string command = "printf '45\\n12\\n90\\n10\\n1\\nnxx' | '" + std::string(MERIDIANA_BINARY) + "' > '" + scripted + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
 

@@ -2,6 +2,10 @@
 # named "run", and bounded waits on what it shows (synchronisation only,
 # never a timed assertion). Source it with the binary's path as $1.
 set -euo pipefail
+# Every wait is for a condition; its bound only turns a hung run into a
+# failure, so it lies far beyond what a sanitizer build needs on a machine
+# busy with other builds.
+wait_seconds=120
 binary=$(realpath "$1")
 script_name=$(basename "$0" .sh)
 # Every start gets a server of its own: a server just told to go may still
@@ -43,20 +47,19 @@ record_output() {
 
 # The process id of the program: the child of the pane's shell.
 program_pid() {
-  local pid=""
-  for _ in $(seq 200); do
+  local pid="" end=$((SECONDS + wait_seconds))
+  while [ -z "$pid" ] && ((SECONDS < end)); do
     pid=$(ps -o pid= --ppid "$(tmx display -p -t run '#{pane_pid}')" | head -n 1 | tr -d ' ')
-    [ -n "$pid" ] && break
-    sleep 0.05
+    [ -n "$pid" ] || sleep 0.05
   done
   echo "$pid"
 }
 
 # Waits until the command succeeds; $1 says what was awaited.
 wait_until() {
-  local what=$1
+  local what=$1 end=$((SECONDS + wait_seconds))
   shift
-  for _ in $(seq 400); do
+  while ((SECONDS < end)); do
     "$@" && return 0
     sleep 0.025
   done
@@ -74,7 +77,8 @@ wait_row() { wait_until "row $1 reading '$2'" row_is "$1" "$2"; }
 
 # Waits for the run to end and checks its exit status.
 expect_status() {
-  for _ in $(seq 400); do [ -s "$work/status" ] && break; sleep 0.025; done
+  local end=$((SECONDS + wait_seconds))
+  while [ ! -s "$work/status" ] && ((SECONDS < end)); do sleep 0.025; done
   local status
   status=$(cat "$work/status" 2>/dev/null || echo none)
   if [ "$status" != "$1" ]; then
@@ -114,8 +118,8 @@ plain_screens() {
 # Waits (boundedly) until the terminal shows the plain host's screen $1, blanks
 # at the row ends left out: synchronisation only.
 expect_screen() {
-  local shown="$work/shown"
-  for _ in $(seq 400); do
+  local shown="$work/shown" end=$((SECONDS + wait_seconds))
+  while ((SECONDS < end)); do
     screen | sed -e 's/ *$//' >"$shown"
     cmp -s "$shown" "$work/expected.$1" && return 0
     sleep 0.025
