@@ -4,26 +4,21 @@ its message must hold, and every entry of its folder afterwards (content,
 permissions, owner, a link's target), so that a temporary file left behind
 fails a case as surely as a file lost.
 
-A case that signals the program waits for its temporary file's name to
-appear with the first bytes written to it (inotify), stops the program
-(SIGSTOP, then waitpid), checks that the file is still there and that the
-program is not holding the ending signals off (its SigBlk), and only then
-acts: a handshake, no timing. Should the
-program have got past that point first, the attempt proves nothing and is
-made again. The cases of a shared folder need files of another user, so
-they run as root only.
+A case that signals the program runs it with stop_after_fsync.so loaded
+(built beside the binary from tests/cli/stop_after_fsync.cpp), which stops
+it once its first temporary file is written; the case waits for that stop
+(waitpid), checks that the file is there and that the program is not
+holding the ending signals off (its SigBlk), and only then acts: a
+handshake, no timing, the same point on every run. The cases of a shared
+folder need files of another user, so they run as root only.
 
 Usage: file_writing_test.py BINARY VERSION
 """
 import collections
-import ctypes
 import os
 import resource
-import select
-import shutil
 import signal
 import stat
-import struct
 import subprocess
 import tempfile
 
@@ -40,10 +35,11 @@ ENDING = [signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT]
 OLD = b"OLD\n"
 ME = os.geteuid()
 NOBODY = 65534
-ATTEMPTS = 10
+# Stops the program as its first temporary file is written (see above).
+STOP_AFTER_FSYNC = os.path.join(os.path.dirname(BINARY), "stop_after_fsync.so")
 
 
-def start(args, cwd, stdout=subprocess.DEVNULL, umask=0o022, ignored=(), output_closed=False):
+def start(args, cwd, stdout=subprocess.DEVNULL, umask=0o022, ignored=(), env=None, output_closed=False):
     """The program with the ending signals as a shell leaves them (those of
     ignored set to be ignored), a known umask and no core dump; standard
     output closed (">&-") if asked."""
@@ -54,7 +50,8 @@ def start(args, cwd, stdout=subprocess.DEVNULL, umask=0o022, ignored=(), output_
         for sig in ENDING:
             signal.signal(sig, signal.SIG_IGN if sig in ignored else signal.SIG_DFL)
         resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
-    return subprocess.Popen([BINARY] + args, cwd=cwd, stdout=stdout, stderr=subprocess.PIPE, preexec_fn=child)
+    return subprocess.Popen([BINARY] + args, cwd=cwd, stdout=stdout, stderr=subprocess.PIPE, preexec_fn=child,
+                            env=env)
 
 
 def output_of(args, values=FIVE):
@@ -193,44 +190,6 @@ def read_from_fifo(name, expected):
     return drive
 
 
-IN_MODIFY = 0x2
-libc = ctypes.CDLL(None, use_errno=True)
-
-
-class Writes:
-    """The files written in a folder, as inotify reports them."""
-
-    def __init__(self, folder):
-        self.fd = libc.inotify_init1(os.O_CLOEXEC)
-        if self.fd < 0 or libc.inotify_add_watch(self.fd, folder.encode(), IN_MODIFY) < 0:
-            raise OSError(ctypes.get_errno(), "inotify")
-
-    def first_temporary(self, program):
-        """The name of the first hidden file written to (a temporary file,
-        past its making), or None once the program has ended (its standard
-        error reaches its end); what it wrote there is kept."""
-        self.message = b""
-        while True:
-            ready, _, _ = select.select([self.fd, program.stderr], [], [])
-            if self.fd in ready:
-                events = os.read(self.fd, 4096)
-                at = 0
-                while at < len(events):
-                    _, _, _, length = struct.unpack_from("iIII", events, at)
-                    name = events[at + 16:at + 16 + length].rstrip(b"\0").decode()
-                    at += 16 + length
-                    if name.startswith("."):
-                        return name
-                continue
-            chunk = os.read(program.stderr.fileno(), 4096)
-            if not chunk:
-                return None
-            self.message += chunk
-
-    def close(self):
-        os.close(self.fd)
-
-
 def holds_ending_signals(pid):
     with open(f"/proc/{pid}/status") as f:
         blocked = next(int(line.split()[1], 16) for line in f if line.startswith("SigBlk:"))
@@ -238,34 +197,27 @@ def holds_ending_signals(pid):
 
 
 def while_staging(act, ignored=()):
-    """Stops the program while its temporary file exists and it can take a
-    signal, calls act(pid, folder), and lets it go on."""
+    """Runs the program to its stop with its temporary file written, checks
+    that the file is there and that the program can take a signal, calls
+    act(pid, folder), and lets it go on."""
     def drive(case, folder):
-        for _ in range(ATTEMPTS):
-            shutil.rmtree(folder)
-            os.mkdir(folder)
-            case.prepare(folder)
-            watch = Writes(folder)
-            p = start(case.args, folder, ignored=ignored)
-            temporary = watch.first_temporary(p)
-            caught = False
-            if temporary is not None:
-                os.kill(p.pid, signal.SIGSTOP)
-                _, status = os.waitpid(p.pid, os.WUNTRACED)
-                if os.WIFSTOPPED(status):
-                    caught = os.path.exists(os.path.join(folder, temporary)) and not holds_ending_signals(p.pid)
-                    if caught:
-                        act(p.pid, folder)
-                    os.kill(p.pid, signal.SIGCONT)
-                else:  # it had ended before the stop: reaped here, not by p.wait()
-                    p.returncode = os.waitstatus_to_exitcode(status)
-            err = watch.message + p.stderr.read()
-            p.wait(timeout=60)
-            watch.close()
-            if caught:
-                return p.returncode, err
-        check(case.name, False, f"not once in {ATTEMPTS} runs stopped while its temporary file existed")
-        return None, b""
+        # The sanitizers' runtime would otherwise refuse a library loaded before it.
+        asan = os.environ.get("ASAN_OPTIONS", "")
+        env = dict(os.environ, LD_PRELOAD=STOP_AFTER_FSYNC, ASAN_OPTIONS=f"{asan}:verify_asan_link_order=0")
+        p = start(case.args, folder, ignored=ignored, env=env)
+        _, status = os.waitpid(p.pid, os.WUNTRACED)
+        if not os.WIFSTOPPED(status):  # ended instead: reaped here, not by p.wait()
+            p.returncode = os.waitstatus_to_exitcode(status)
+            check(case.name, False, "ended before it stopped with its temporary file written")
+            return p.returncode, p.stderr.read()
+        temporaries = [name for name in os.listdir(folder) if name.startswith(".")]
+        check(case.name + ": the stop", len(temporaries) == 1 and not holds_ending_signals(p.pid),
+              f"temporary files {temporaries}, ending signals held: {holds_ending_signals(p.pid)}")
+        act(p.pid, folder)
+        os.kill(p.pid, signal.SIGCONT)
+        err = p.stderr.read()
+        p.wait(timeout=60)
+        return p.returncode, err
     return drive
 
 
