@@ -39,10 +39,13 @@ NOBODY = 65534
 STOP_AFTER_FSYNC = os.path.join(os.path.dirname(BINARY), "stop_after_fsync.so")
 
 
-def start(args, cwd, stdout=subprocess.DEVNULL, umask=0o022, ignored=(), env=None):
+def start(args, cwd, stdout=subprocess.DEVNULL, umask=0o022, ignored=(), env=None, output_closed=False):
     """The program with the ending signals as a shell leaves them (those of
-    ignored set to be ignored), a known umask and no core dump."""
+    ignored set to be ignored), a known umask and no core dump; standard
+    output closed (">&-") if asked."""
     def child():
+        if output_closed:
+            os.close(1)
         os.umask(umask)
         for sig in ENDING:
             signal.signal(sig, signal.SIG_IGN if sig in ignored else signal.SIG_DFL)
@@ -51,13 +54,27 @@ def start(args, cwd, stdout=subprocess.DEVNULL, umask=0o022, ignored=(), env=Non
                             env=env)
 
 
-def output_of(args):
-    r = subprocess.run([BINARY] + FIVE + args, capture_output=True, timeout=60)
+def output_of(args, values=FIVE):
+    r = subprocess.run([BINARY] + values + args, capture_output=True, timeout=60)
     return r.stdout
 
 
 TABLE = output_of(["--table=-"])
 ANALEMMAS = output_of(["--analemmas=-"])
+# Two readings of a nail's shadow: their report goes to standard output.
+READINGS = ["--latitude=45", "--longitude=12.5", "--zone=2", "--shadow=2026-06-10,10:15:00,50,-31.2,18.4",
+            "--shadow=2026-06-10,14:40,50,22.0"]
+# Every other output, by the arguments that write it to "{}", each with
+# another name of standard output.
+TO_STANDARD_OUTPUT = [
+    (FIVE + ["--template={}"], "-"),
+    (FIVE + ["--analemmas={}"], "/dev/stdout"),
+    (FIVE + ["--gnomon-template={}"], "-"),
+    (FIVE + ["--equation-of-time={}"], "/proc/self/fd/1"),
+    (FIVE + ["--hours=italic", "--hours-table={}"], "log"),
+    (["--shadow-board={}"], "-"),
+    (READINGS, None),
+]
 
 
 def is_pdf(content):
@@ -142,6 +159,11 @@ def appended_to(name):
             p = start(case.args, folder, stdout=out)
         return finish(p)
     return drive
+
+
+def output_closed(case, folder):
+    """Standard output closed, as after ">&-"."""
+    return finish(start(case.args, folder, output_closed=True))
 
 
 def closed_pipe(case, folder):
@@ -293,6 +315,15 @@ CASES = [
     # A later failure writes nothing: the template stays as it was.
     Case("later failure", files(**{"ok.svg": 0o644}), FIVE + ["--template=ok.svg", "--table=missing/t.csv"], ran(),
          1, ["'missing/t.csv'", "No such file or directory", "nessun file scritto"], {"ok.svg": regular(OLD)}),
+    Case("later failure of the last output", files(**{"ok.dxf": 0o644, "g.pdf": 0o644, "e.csv": 0o644}),
+         FIVE + ["--template=ok.dxf", "--gnomon-template=g.pdf", "--equation-of-time=e.csv", "--hours=italic",
+                 "--hours-table=missing/h.csv"], ran(),
+         1, ["'missing/h.csv'", "No such file or directory", "nessun file scritto"],
+         {"ok.dxf": regular(OLD), "g.pdf": regular(OLD), "e.csv": regular(OLD)}),
+    Case("later failure of the gnomon sheet", files(**{"ok.pdf": 0o644, "t.csv": 0o644}),
+         FIVE + ["--template=ok.pdf", "--table=t.csv", "--gnomon-template=missing/g.dxf"], ran(),
+         1, ["'missing/g.dxf'", "No such file or directory", "nessun file scritto"],
+         {"ok.pdf": regular(OLD), "t.csv": regular(OLD)}),
     Case("a folder", steps(files(**{"ok.svg": 0o644}), lambda f: os.mkdir(os.path.join(f, "t.csv"))),
          FIVE + ["--template=ok.svg", "--table=t.csv"], ran(), 1, ["'t.csv'", "Is a directory"],
          {"ok.svg": regular(OLD), "t.csv": FOLDER}),
@@ -310,6 +341,12 @@ CASES = [
     # Standard output as it was opened: an append stays an append.
     *[Case(f"standard output as {path}", files(log=0o644), FIVE + [f"--table={path}"], appended_to("log"),
            0, [], {"log": regular(OLD + TABLE)}) for path in ["-", "/dev/stdout", "/proc/self/fd/1", "log"]],
+    *[Case(f"standard output as {path} for {args[-1]}", files(log=0o644), [a.format(path) for a in args],
+           appended_to("log"), 0, [], {"log": regular(OLD + output_of([a.format("-") for a in args], []))})
+      for args, path in TO_STANDARD_OUTPUT],
+    Case("standard output closed", files(**{"ok.svg": 0o644}), FIVE + ["--template=ok.svg", "--table=-"],
+         output_closed, 1, ["'standard output'", "Bad file descriptor", "nessun file scritto"],
+         {"ok.svg": regular(OLD)}),
     Case("a closed pipe", nothing, FIVE + ["--template=dial.svg", "--table=-"], closed_pipe,
          -signal.SIGPIPE, [], {"dial.svg": regular(is_svg)}),
     # Links.
@@ -329,6 +366,15 @@ CASES = [
          FIVE + ["--table=a.csv", "--analemmas=b.csv"], ran(), 2, SAME,
          {"a.csv": regular(OLD), "b.csv": regular(OLD)}),
     Case("- and /dev/stdout", nothing, FIVE + ["--table=-", "--analemmas=/dev/stdout"], ran(), 2, SAME, {}),
+    Case("a hard link between the gnomon sheet and the hours", steps(files(**{"g.dxf": 0o644}), hard_link("h.csv", "g.dxf")),
+         FIVE + ["--gnomon-template=g.dxf", "--hours=italic", "--hours-table=h.csv"], ran(), 2, SAME,
+         {"g.dxf": regular(OLD), "h.csv": regular(OLD)}),
+    Case("a dangling link between the template and the equation of time", links(("l.csv", "d.svg")),
+         FIVE + ["--template=d.svg", "--equation-of-time=l.csv"], ran(), 2, SAME, {"l.csv": link("d.svg")}),
+    Case("a DXF template and ./ its name", files(**{"d.dxf": 0o644}),
+         FIVE + ["--template=d.dxf", "--gnomon-template=./d.dxf"], ran(), 2, SAME, {"d.dxf": regular(OLD)}),
+    Case("- and /dev/stdout for the gnomon sheet and the hours", nothing,
+         FIVE + ["--gnomon-template=-", "--hours=italic", "--hours-table=/dev/stdout"], ran(), 2, SAME, {}),
     # Pipes and devices, written as they stand.
     Case("a pipe nobody reads", fifo("p.csv"), FIVE + ["--template=ok.svg", "--table=p.csv"], ran(), 1,
          ["'p.csv'", "nessun programma legge dalla pipe", "nessun file scritto"], {"p.csv": FIFO}),
