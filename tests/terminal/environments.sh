@@ -59,11 +59,13 @@ wait_for '* fine *'
 keys Enter
 expect_status 0
 
-# Output to a file, keys from the terminal a line at a time: the file is what
-# the plain host writes for the same answers from a pipe.
+# Output to a file, keys from the terminal: the run is on the terminal, and
+# the file is what the plain host writes for the same answers from a pipe.
+# The keys wait for the entry screen: typed before the run has the terminal
+# in its own modes, the line discipline would turn each Enter into a line feed.
 printf '45\n12\n90\n10\n1\nn\n\n' | "$binary" >"$work/piped"
 launch "TERM=xterm-256color '$binary' > '$work/filed'; echo \$? > '$work/status'"
-wait_until 'the program reading the terminal' test -n "$(program_pid)"
+wait_for 'LATITUDINE (x) ='
 keys 4 5 Enter 1 2 Enter 9 0 Enter 1 0 Enter 1 Enter n o Enter Enter Enter
 expect_status 0
 cmp "$work/piped" "$work/filed" || { echo 'output to a file differs from the plain host' >&2; exit 1; }

@@ -85,7 +85,8 @@ expect_status() {
   local status
   status=$(cat "$work/status" 2>/dev/null || echo none)
   if [ "$status" != "$1" ]; then
-    echo "exit status $status, expected $1" >&2
+    echo "exit status $status, expected $1; the screen:" >&2
+    screen >&2
     exit 1
   fi
 }
