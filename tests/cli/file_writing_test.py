@@ -336,8 +336,10 @@ CASES = [
     # The ending signals while a temporary file exists: it goes, the old file stays.
     *[Case(f"{sig.name} while writing", files(**{"big.pdf": 0o644}), BIG, while_staging(send(sig)),
            -sig, [], {"big.pdf": regular(OLD)}) for sig in ENDING],
-    Case("SIGTERM ignored (nohup)", files(**{"big.pdf": 0o644}), BIG,
-         while_staging(send(signal.SIGTERM), ignored=[signal.SIGTERM]), 0, [], {"big.pdf": regular(is_pdf)}),
+    # A signal ignored at the start (SIGHUP under nohup, SIGINT and SIGQUIT
+    # for a shell's background job) stays ignored: the run ends normally.
+    *[Case(f"{sig.name} ignored at the start", files(**{"big.pdf": 0o644}), BIG,
+           while_staging(send(sig), ignored=[sig]), 0, [], {"big.pdf": regular(is_pdf)}) for sig in ENDING],
     # Standard output as it was opened: an append stays an append.
     *[Case(f"standard output as {path}", files(log=0o644), FIVE + [f"--table={path}"], appended_to("log"),
            0, [], {"log": regular(OLD + TABLE)}) for path in ["-", "/dev/stdout", "/proc/self/fd/1", "log"]],
