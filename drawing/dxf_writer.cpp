@@ -28,8 +28,7 @@ std::string number(double value) {
     std::string s = text;
     s.erase(s.find_last_not_of('0') + 1);
     if (s.back() == '.') s.pop_back();
-    if (s == "-0") s = "0";
-    return s;
+    return s == "-0" ? std::string("0") : s;
 }
 
 // The Unicode characters of Windows-1252's bytes 0x80 to 0x9F (0 where
