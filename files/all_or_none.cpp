@@ -27,20 +27,26 @@ struct Planned {
     Descriptor out;     // in place: opened already
 };
 
+// The file standard output has open, if it is open for writing. Taken
+// before this write opens anything: a descriptor of ours could take the
+// number 1 of a closed standard output.
 std::optional<struct stat> standardOutput() {
+    const int flags = ::fcntl(STDOUT_FILENO, F_GETFL);
     struct stat out;
+    if (flags < 0 || (flags & O_PATH) || (flags & O_ACCMODE) == O_RDONLY) return std::nullopt;
     if (::fstat(STDOUT_FILENO, &out) != 0) return std::nullopt;
     return out;
 }
+
+using StandardOutput = std::optional<struct stat>;
 
 bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 // "-", or another name of the file standard output has open: /dev/stdout,
 // /proc/self/fd/1, the file the shell opened for ">>".
-bool isStandardOutput(const std::string& path) {
+bool isStandardOutput(const std::string& path, const StandardOutput& out) {
     if (path == "-") return true;
     struct stat named;
-    const auto out = standardOutput();
     return out && ::stat(path.c_str(), &named) == 0 && sameFile(named, *out);
 }
 
@@ -70,8 +76,12 @@ std::variant<Descriptor, std::string> openInPlace(const std::string& path, const
 }
 
 // How one file will be written, decided before any is.
-std::variant<Planned, std::string> plan(const FileToWrite& file) {
-    if (isStandardOutput(file.path)) return Planned{&file, Way::standardOutput, {}, {}, 0, {}};
+std::variant<Planned, std::string> plan(const FileToWrite& file, const StandardOutput& out) {
+    if (isStandardOutput(file.path, out)) {
+        // Closed or read-only: refused before anything is written.
+        if (!out) return fileFailure(shownName(file.path), EBADF);
+        return Planned{&file, Way::standardOutput, {}, {}, 0, {}};
+    }
     auto found = findTarget(file.path);
     if (auto* reason = std::get_if<std::string>(&found)) return std::move(*reason);
     TargetName& target = std::get<TargetName>(found);
@@ -132,9 +142,8 @@ struct Identity {
     bool operator==(const Identity&) const = default;
 };
 
-std::optional<Identity> identityOf(const std::string& path) {
-    if (isStandardOutput(path)) {
-        const auto out = standardOutput();
+std::optional<Identity> identityOf(const std::string& path, const StandardOutput& out) {
+    if (isStandardOutput(path, out)) {
         if (!out) return std::nullopt;
         return Identity{out->st_dev, out->st_ino, ""};
     }
@@ -150,16 +159,19 @@ std::optional<Identity> identityOf(const std::string& path) {
 }  // namespace
 
 bool namesOneFile(const std::string& a, const std::string& b) {
-    const auto first = identityOf(a);
-    return first && first == identityOf(b);
+    const StandardOutput out = standardOutput();
+    const auto first = identityOf(a, out);
+    return first && first == identityOf(b, out);
 }
 
 std::optional<WriteFailure> writeAllOrNone(const std::vector<FileToWrite>& files) {
+    const StandardOutput out = standardOutput();
     std::vector<std::string> every;
     for (const FileToWrite& file : files) every.push_back(shownName(file.path));
     for (std::size_t i = 0; i < files.size(); ++i) {
         for (std::size_t j = i + 1; j < files.size(); ++j) {
-            if (namesOneFile(files[i].path, files[j].path)) {
+            const auto first = identityOf(files[i].path, out);
+            if (first && first == identityOf(files[j].path, out)) {
                 return WriteFailure{trf("'%s' e '%s' sono lo stesso file", {files[i].path, files[j].path}), {}, every};
             }
         }
@@ -167,7 +179,7 @@ std::optional<WriteFailure> writeAllOrNone(const std::vector<FileToWrite>& files
     std::vector<Planned> plans;
     plans.reserve(files.size());
     for (const FileToWrite& file : files) {
-        auto planned = plan(file);
+        auto planned = plan(file, out);
         if (auto* reason = std::get_if<std::string>(&planned)) return WriteFailure{*reason, {}, every};
         plans.push_back(std::move(std::get<Planned>(planned)));
     }

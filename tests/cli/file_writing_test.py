@@ -4,26 +4,21 @@ its message must hold, and every entry of its folder afterwards (content,
 permissions, owner, a link's target), so that a temporary file left behind
 fails a case as surely as a file lost.
 
-A case that signals the program waits for its temporary file's name to
-appear with the first bytes written to it (inotify), stops the program
-(SIGSTOP, then waitpid), checks that the file is still there and that the
-program is not holding the ending signals off (its SigBlk), and only then
-acts: a handshake, no timing. Should the
-program have got past that point first, the attempt proves nothing and is
-made again. The cases of a shared folder need files of another user, so
-they run as root only.
+A case that signals the program runs it with stop_after_fsync.so loaded
+(built beside the binary from tests/cli/stop_after_fsync.cpp), which stops
+it once its first temporary file is written; the case waits for that stop
+(waitpid), checks that the file is there and that the program is not
+holding the ending signals off (its SigBlk), and only then acts: a
+handshake, no timing, the same point on every run. The cases of a shared
+folder need files of another user, so they run as root only.
 
 Usage: file_writing_test.py BINARY VERSION
 """
 import collections
-import ctypes
 import os
 import resource
-import select
-import shutil
 import signal
 import stat
-import struct
 import subprocess
 import tempfile
 
@@ -40,27 +35,46 @@ ENDING = [signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT]
 OLD = b"OLD\n"
 ME = os.geteuid()
 NOBODY = 65534
-ATTEMPTS = 10
+# Stops the program as its first temporary file is written (see above).
+STOP_AFTER_FSYNC = os.path.join(os.path.dirname(BINARY), "stop_after_fsync.so")
 
 
-def start(args, cwd, stdout=subprocess.DEVNULL, umask=0o022, ignored=()):
+def start(args, cwd, stdout=subprocess.DEVNULL, umask=0o022, ignored=(), env=None, output_closed=False):
     """The program with the ending signals as a shell leaves them (those of
-    ignored set to be ignored), a known umask and no core dump."""
+    ignored set to be ignored), a known umask and no core dump; standard
+    output closed (">&-") if asked."""
     def child():
+        if output_closed:
+            os.close(1)
         os.umask(umask)
         for sig in ENDING:
             signal.signal(sig, signal.SIG_IGN if sig in ignored else signal.SIG_DFL)
         resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
-    return subprocess.Popen([BINARY] + args, cwd=cwd, stdout=stdout, stderr=subprocess.PIPE, preexec_fn=child)
+    return subprocess.Popen([BINARY] + args, cwd=cwd, stdout=stdout, stderr=subprocess.PIPE, preexec_fn=child,
+                            env=env)
 
 
-def output_of(args):
-    r = subprocess.run([BINARY] + FIVE + args, capture_output=True, timeout=60)
+def output_of(args, values=FIVE):
+    r = subprocess.run([BINARY] + values + args, capture_output=True, timeout=60)
     return r.stdout
 
 
 TABLE = output_of(["--table=-"])
 ANALEMMAS = output_of(["--analemmas=-"])
+# Two readings of a nail's shadow: their report goes to standard output.
+READINGS = ["--latitude=45", "--longitude=12.5", "--zone=2", "--shadow=2026-06-10,10:15:00,50,-31.2,18.4",
+            "--shadow=2026-06-10,14:40,50,22.0"]
+# Every other output, by the arguments that write it to "{}", each with
+# another name of standard output.
+TO_STANDARD_OUTPUT = [
+    (FIVE + ["--template={}"], "-"),
+    (FIVE + ["--analemmas={}"], "/dev/stdout"),
+    (FIVE + ["--gnomon-template={}"], "-"),
+    (FIVE + ["--equation-of-time={}"], "/proc/self/fd/1"),
+    (FIVE + ["--hours=italic", "--hours-table={}"], "log"),
+    (["--shadow-board={}"], "-"),
+    (READINGS, None),
+]
 
 
 def is_pdf(content):
@@ -147,6 +161,11 @@ def appended_to(name):
     return drive
 
 
+def output_closed(case, folder):
+    """Standard output closed, as after ">&-"."""
+    return finish(start(case.args, folder, output_closed=True))
+
+
 def closed_pipe(case, folder):
     """Standard output a pipe whose reader has gone, as after "| head -1"."""
     reader, writer = os.pipe()
@@ -171,44 +190,6 @@ def read_from_fifo(name, expected):
     return drive
 
 
-IN_MODIFY = 0x2
-libc = ctypes.CDLL(None, use_errno=True)
-
-
-class Writes:
-    """The files written in a folder, as inotify reports them."""
-
-    def __init__(self, folder):
-        self.fd = libc.inotify_init1(os.O_CLOEXEC)
-        if self.fd < 0 or libc.inotify_add_watch(self.fd, folder.encode(), IN_MODIFY) < 0:
-            raise OSError(ctypes.get_errno(), "inotify")
-
-    def first_temporary(self, program):
-        """The name of the first hidden file written to (a temporary file,
-        past its making), or None once the program has ended (its standard
-        error reaches its end); what it wrote there is kept."""
-        self.message = b""
-        while True:
-            ready, _, _ = select.select([self.fd, program.stderr], [], [])
-            if self.fd in ready:
-                events = os.read(self.fd, 4096)
-                at = 0
-                while at < len(events):
-                    _, _, _, length = struct.unpack_from("iIII", events, at)
-                    name = events[at + 16:at + 16 + length].rstrip(b"\0").decode()
-                    at += 16 + length
-                    if name.startswith("."):
-                        return name
-                continue
-            chunk = os.read(program.stderr.fileno(), 4096)
-            if not chunk:
-                return None
-            self.message += chunk
-
-    def close(self):
-        os.close(self.fd)
-
-
 def holds_ending_signals(pid):
     with open(f"/proc/{pid}/status") as f:
         blocked = next(int(line.split()[1], 16) for line in f if line.startswith("SigBlk:"))
@@ -216,34 +197,27 @@ def holds_ending_signals(pid):
 
 
 def while_staging(act, ignored=()):
-    """Stops the program while its temporary file exists and it can take a
-    signal, calls act(pid, folder), and lets it go on."""
+    """Runs the program to its stop with its temporary file written, checks
+    that the file is there and that the program can take a signal, calls
+    act(pid, folder), and lets it go on."""
     def drive(case, folder):
-        for _ in range(ATTEMPTS):
-            shutil.rmtree(folder)
-            os.mkdir(folder)
-            case.prepare(folder)
-            watch = Writes(folder)
-            p = start(case.args, folder, ignored=ignored)
-            temporary = watch.first_temporary(p)
-            caught = False
-            if temporary is not None:
-                os.kill(p.pid, signal.SIGSTOP)
-                _, status = os.waitpid(p.pid, os.WUNTRACED)
-                if os.WIFSTOPPED(status):
-                    caught = os.path.exists(os.path.join(folder, temporary)) and not holds_ending_signals(p.pid)
-                    if caught:
-                        act(p.pid, folder)
-                    os.kill(p.pid, signal.SIGCONT)
-                else:  # it had ended before the stop: reaped here, not by p.wait()
-                    p.returncode = os.waitstatus_to_exitcode(status)
-            err = watch.message + p.stderr.read()
-            p.wait(timeout=60)
-            watch.close()
-            if caught:
-                return p.returncode, err
-        check(case.name, False, f"not once in {ATTEMPTS} runs stopped while its temporary file existed")
-        return None, b""
+        # The sanitizers' runtime would otherwise refuse a library loaded before it.
+        asan = os.environ.get("ASAN_OPTIONS", "")
+        env = dict(os.environ, LD_PRELOAD=STOP_AFTER_FSYNC, ASAN_OPTIONS=f"{asan}:verify_asan_link_order=0")
+        p = start(case.args, folder, ignored=ignored, env=env)
+        _, status = os.waitpid(p.pid, os.WUNTRACED)
+        if not os.WIFSTOPPED(status):  # ended instead: reaped here, not by p.wait()
+            p.returncode = os.waitstatus_to_exitcode(status)
+            check(case.name, False, "ended before it stopped with its temporary file written")
+            return p.returncode, p.stderr.read()
+        temporaries = [name for name in os.listdir(folder) if name.startswith(".")]
+        check(case.name + ": the stop", len(temporaries) == 1 and not holds_ending_signals(p.pid),
+              f"temporary files {temporaries}, ending signals held: {holds_ending_signals(p.pid)}")
+        act(p.pid, folder)
+        os.kill(p.pid, signal.SIGCONT)
+        err = p.stderr.read()
+        p.wait(timeout=60)
+        return p.returncode, err
     return drive
 
 
@@ -341,6 +315,15 @@ CASES = [
     # A later failure writes nothing: the template stays as it was.
     Case("later failure", files(**{"ok.svg": 0o644}), FIVE + ["--template=ok.svg", "--table=missing/t.csv"], ran(),
          1, ["'missing/t.csv'", "No such file or directory", "nessun file scritto"], {"ok.svg": regular(OLD)}),
+    Case("later failure of the last output", files(**{"ok.dxf": 0o644, "g.pdf": 0o644, "e.csv": 0o644}),
+         FIVE + ["--template=ok.dxf", "--gnomon-template=g.pdf", "--equation-of-time=e.csv", "--hours=italic",
+                 "--hours-table=missing/h.csv"], ran(),
+         1, ["'missing/h.csv'", "No such file or directory", "nessun file scritto"],
+         {"ok.dxf": regular(OLD), "g.pdf": regular(OLD), "e.csv": regular(OLD)}),
+    Case("later failure of the gnomon sheet", files(**{"ok.pdf": 0o644, "t.csv": 0o644}),
+         FIVE + ["--template=ok.pdf", "--table=t.csv", "--gnomon-template=missing/g.dxf"], ran(),
+         1, ["'missing/g.dxf'", "No such file or directory", "nessun file scritto"],
+         {"ok.pdf": regular(OLD), "t.csv": regular(OLD)}),
     Case("a folder", steps(files(**{"ok.svg": 0o644}), lambda f: os.mkdir(os.path.join(f, "t.csv"))),
          FIVE + ["--template=ok.svg", "--table=t.csv"], ran(), 1, ["'t.csv'", "Is a directory"],
          {"ok.svg": regular(OLD), "t.csv": FOLDER}),
@@ -358,6 +341,12 @@ CASES = [
     # Standard output as it was opened: an append stays an append.
     *[Case(f"standard output as {path}", files(log=0o644), FIVE + [f"--table={path}"], appended_to("log"),
            0, [], {"log": regular(OLD + TABLE)}) for path in ["-", "/dev/stdout", "/proc/self/fd/1", "log"]],
+    *[Case(f"standard output as {path} for {args[-1]}", files(log=0o644), [a.format(path) for a in args],
+           appended_to("log"), 0, [], {"log": regular(OLD + output_of([a.format("-") for a in args], []))})
+      for args, path in TO_STANDARD_OUTPUT],
+    Case("standard output closed", files(**{"ok.svg": 0o644}), FIVE + ["--template=ok.svg", "--table=-"],
+         output_closed, 1, ["'standard output'", "Bad file descriptor", "nessun file scritto"],
+         {"ok.svg": regular(OLD)}),
     Case("a closed pipe", nothing, FIVE + ["--template=dial.svg", "--table=-"], closed_pipe,
          -signal.SIGPIPE, [], {"dial.svg": regular(is_svg)}),
     # Links.
@@ -377,6 +366,15 @@ CASES = [
          FIVE + ["--table=a.csv", "--analemmas=b.csv"], ran(), 2, SAME,
          {"a.csv": regular(OLD), "b.csv": regular(OLD)}),
     Case("- and /dev/stdout", nothing, FIVE + ["--table=-", "--analemmas=/dev/stdout"], ran(), 2, SAME, {}),
+    Case("a hard link between the gnomon sheet and the hours", steps(files(**{"g.dxf": 0o644}), hard_link("h.csv", "g.dxf")),
+         FIVE + ["--gnomon-template=g.dxf", "--hours=italic", "--hours-table=h.csv"], ran(), 2, SAME,
+         {"g.dxf": regular(OLD), "h.csv": regular(OLD)}),
+    Case("a dangling link between the template and the equation of time", links(("l.csv", "d.svg")),
+         FIVE + ["--template=d.svg", "--equation-of-time=l.csv"], ran(), 2, SAME, {"l.csv": link("d.svg")}),
+    Case("a DXF template and ./ its name", files(**{"d.dxf": 0o644}),
+         FIVE + ["--template=d.dxf", "--gnomon-template=./d.dxf"], ran(), 2, SAME, {"d.dxf": regular(OLD)}),
+    Case("- and /dev/stdout for the gnomon sheet and the hours", nothing,
+         FIVE + ["--gnomon-template=-", "--hours=italic", "--hours-table=/dev/stdout"], ran(), 2, SAME, {}),
     # Pipes and devices, written as they stand.
     Case("a pipe nobody reads", fifo("p.csv"), FIVE + ["--template=ok.svg", "--table=p.csv"], ran(), 1,
          ["'p.csv'", "nessun programma legge dalla pipe", "nessun file scritto"], {"p.csv": FIFO}),
