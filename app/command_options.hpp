@@ -67,7 +67,7 @@ struct CommandRequest {
     }
 };
 
-// A request, or the message of a usage or value error (exit status 2).
+// A request, or the message of a usage or value error (usageExitStatus).
 struct CommandReading {
     std::optional<CommandRequest> request;
     std::string error;

@@ -3,6 +3,7 @@
 #include "app/wall_report.hpp"
 #include "app/wall_survey.hpp"
 #include "console/error_stop.hpp"
+#include "core/exit_status.hpp"
 
 namespace meridiana {
 
@@ -19,7 +20,7 @@ int runReadingsJob(const CommandRequest& request, JobOutputs& outputs) {
         outputs.reportError(writeFailureLine(*failure));
         return errorExitStatus;
     }
-    return 0;
+    return successExitStatus;
 }
 
 }  // namespace meridiana

@@ -7,9 +7,10 @@
 namespace meridiana {
 
 // The request's readings (one at least) at its latitude, longitude and zone.
-// Returns the exit status: 0 with the report written (its warnings
-// included); 1, with nothing on standard output, when a reading's sun is
-// below the horizon or the report cannot be written.
+// Returns the exit status (core/exit_status.hpp): success with the report
+// written (its warnings included); the error status, with nothing on
+// standard output, when a reading's sun is below the horizon or the report
+// cannot be written.
 int runReadingsJob(const CommandRequest& request, JobOutputs& outputs);
 
 }  // namespace meridiana

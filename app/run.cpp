@@ -7,6 +7,7 @@
 #include "app/program_state.hpp"
 #include "app/screens.hpp"
 #include "console/error_stop.hpp"
+#include "core/exit_status.hpp"
 #include "core/fault.hpp"
 #include "geometry/dial_geometry.hpp"
 
@@ -41,7 +42,7 @@ int runMeridiana(Host& host, EnteredValues* entered) {
     // Default-initialised: every member has its initialiser, so the raster is
     // cleared once by its own rather than first zeroed whole as well.
     std::unique_ptr<ProgramState> state(new ProgramState);
-    int exitStatus = 0;
+    int exitStatus = successExitStatus;
     try {
         try {
             mainSequence(console, *state);

@@ -5,7 +5,7 @@
 
 namespace meridiana {
 
-// After a normal end (status 0) *entered, when given, holds the five values
+// After a normal end (successExitStatus) *entered, when given, holds the five values
 // the run entered; otherwise it is untouched.
 int runMeridiana(Host& host, EnteredValues* entered = nullptr);
 

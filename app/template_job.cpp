@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "console/error_stop.hpp"
+#include "core/exit_status.hpp"
 #include "core/fault.hpp"
 #include "core/translation.hpp"
 #include "drawing/analemmas.hpp"
@@ -165,7 +166,7 @@ int runTemplateJob(const CommandRequest& request, const EnteredValues& entered, 
         outputs.reportError(writeFailureLine(*failure));
         return errorExitStatus;
     }
-    return 0;
+    return successExitStatus;
 }
 
 }  // namespace meridiana

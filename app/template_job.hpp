@@ -50,8 +50,8 @@ public:
 // holds the five values (the others are ignored). Makes every file
 // the request names, then writes them; with no file named it writes the
 // title block's lines (the values and the dial's angles) to standard
-// output. Returns the exit status: 0, or 1 after a fault of the geometry
-// (nothing written) or a failed write.
+// output. Returns the exit status (core/exit_status.hpp): success, or the
+// error status after a fault of the geometry (nothing written) or a failed write.
 int runTemplateJob(const CommandRequest& request, const EnteredValues& entered, JobOutputs& outputs);
 
 }  // namespace meridiana

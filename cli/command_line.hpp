@@ -4,7 +4,8 @@
 // the interactive program, the help, the version or the template job.
 namespace meridiana {
 
-// Returns the exit status: 2 for a usage or value error.
+// Returns the exit status (core/exit_status.hpp): usageExitStatus for a
+// usage or value error.
 int runCommandLine(int argc, char** argv);
 
 }  // namespace meridiana

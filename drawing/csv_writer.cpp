@@ -1,7 +1,8 @@
 #include "drawing/csv_writer.hpp"
 
-#include <charconv>
 #include <cstdio>
+
+#include "format/fixed_decimal.hpp"
 
 namespace meridiana {
 
@@ -9,26 +10,12 @@ namespace {
 
 constexpr const char* lineEnd = "\r\n";
 
-// The shortest plain decimal (no exponent) that reads back as this single.
-std::string plainDecimal(float value) {
-    char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
-    return std::string(text, result.ptr);
-}
-
-// The shortest plain decimal that reads back as this double.
-std::string plainDecimal(double value) {
-    char text[400];
-    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
-    return std::string(text, result.ptr);
-}
-
 // The fields after the key columns: x_cm,y_cm,illuminato and the line end.
 std::string pointFields(const ShadowSample& sample) {
     std::string fields;
     if (sample.point) {
-        fields += plainDecimal(static_cast<float>(sample.point->x)) + "," +
-                  plainDecimal(static_cast<float>(sample.point->y));
+        fields += shortestPlainDecimal(static_cast<float>(sample.point->x)) + "," +
+                  shortestPlainDecimal(static_cast<float>(sample.point->y));
     } else {
         fields += ",";
     }
@@ -46,7 +33,7 @@ std::string isoDate(const CalendarDate& date) {
 std::string tableCsv(const std::vector<TablePoint>& points) {
     std::string csv = std::string("ora,giorno,x_cm,y_cm,illuminato") + lineEnd;
     for (const TablePoint& p : points) {
-        csv += plainDecimal(p.clockTime) + "," + std::to_string(p.seasonIndex) + "," +
+        csv += shortestPlainDecimal(p.clockTime) + "," + std::to_string(p.seasonIndex) + "," +
                pointFields(ShadowSample{p.point, p.lit});
     }
     return csv;
@@ -56,7 +43,7 @@ std::string historicHoursCsv(const std::vector<HistoricTablePoint>& points) {
     std::string csv = std::string("sistema,ora,giorno,x_cm,y_cm,illuminato") + lineEnd;
     for (const HistoricTablePoint& p : points) {
         csv += std::string(namesOf(p.system).csv) + "," + std::to_string(p.hour) + "," + std::to_string(p.day) + ",";
-        if (p.shadow.point) csv += plainDecimal(p.shadow.point->x) + "," + plainDecimal(p.shadow.point->y);
+        if (p.shadow.point) csv += shortestPlainDecimal(p.shadow.point->x) + "," + shortestPlainDecimal(p.shadow.point->y);
         else csv += ",";
         csv += std::string(",") + (p.shadow.point && p.shadow.lit ? "1" : "0") + lineEnd;
     }
@@ -65,7 +52,7 @@ std::string historicHoursCsv(const std::vector<HistoricTablePoint>& points) {
 
 std::string analemmaCsv(const std::vector<AnalemmaPoint>& points) {
     std::string csv = std::string("ora,data,x_cm,y_cm,illuminato") + lineEnd;
-    for (const AnalemmaPoint& p : points) csv += plainDecimal(p.clockTime) + "," + isoDate(p.date) + "," + pointFields(p.sample);
+    for (const AnalemmaPoint& p : points) csv += shortestPlainDecimal(p.clockTime) + "," + isoDate(p.date) + "," + pointFields(p.sample);
     return csv;
 }
 

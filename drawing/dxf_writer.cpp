@@ -11,6 +11,7 @@
 
 #include "drawing/group_names.hpp"
 #include "drawing/template_style.hpp"
+#include "format/fixed_decimal.hpp"
 
 namespace meridiana {
 
@@ -22,14 +23,7 @@ constexpr double gnomonSheetGapCm = 2;
 constexpr const char* gnomonLayer = "GNOMON_TEMPLATE";
 
 // A length in mm to a ten-thousandth, without trailing zeros.
-std::string number(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.4f", value);
-    std::string s = text;
-    s.erase(s.find_last_not_of('0') + 1);
-    if (s.back() == '.') s.pop_back();
-    return s == "-0" ? std::string("0") : s;
-}
+std::string number(double value) { return fixedTrimmed(value, 4); }
 
 // The Unicode characters of Windows-1252's bytes 0x80 to 0x9F (0 where
 // the byte is unassigned); the bytes from 0xA0 on are Latin-1's.

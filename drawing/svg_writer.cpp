@@ -10,6 +10,7 @@
 #include "core/translation.hpp"
 #include "drawing/group_names.hpp"
 #include "drawing/template_style.hpp"
+#include "format/fixed_decimal.hpp"
 
 namespace meridiana {
 
@@ -18,25 +19,10 @@ namespace {
 constexpr double mmPerCm = 10;
 
 
-// A length in millimetres with a tenth of a micrometre to spare.
-std::string mm(double value) {
-    // A ten-thousandth of a millimetre; below a millimetre, seven significant
-    // digits instead (still without an exponent, which not every editor
-    // reads), so that the plate of a gnomon of a hair's breadth keeps its
-    // shape and its size is not zero.
-    int decimals = 4;
-    if (value != 0 && std::fabs(value) < 1) {
-        decimals = std::min(60, 6 - static_cast<int>(std::floor(std::log10(std::fabs(value)))));
-    }
-    char text[80];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    std::string s = text;
-    // No trailing zeros, no "-0".
-    s.erase(s.find_last_not_of('0') + 1);
-    if (s.back() == '.') s.pop_back();
-    if (s == "-0") s = "0";
-    return s;
-}
+// A length in millimetres: a ten-thousandth, and seven significant digits
+// below a millimetre, never with an exponent (not every editor reads one), so
+// that the plate of a gnomon of a hair's breadth keeps its shape.
+std::string mm(double value) { return lengthDecimal(value); }
 
 std::string xOf(const WallPoint& p) { return mm(p.x * mmPerCm); }
 std::string yOf(const WallPoint& p) { return mm(-p.y * mmPerCm); }

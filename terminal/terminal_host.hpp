@@ -28,7 +28,7 @@ public:
     TerminalHost& operator=(const TerminalHost&) = delete;
 
     void show(const TextScreen& text, const PixelGrid* picture, WaitKind wait) override;
-    Key waitKey() override;  // throws RunStop{129} when the terminal is gone
+    Key waitKey() override;  // throws RunStop{terminalLostExitStatus} when the terminal is gone
     void discardKeys() override { keys_.discard(); }
     void beep() override { ::beep(); }
     bool consoleIO() const override { return true; }

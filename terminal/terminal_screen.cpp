@@ -16,7 +16,7 @@ namespace {
 // all of it, needs no colour change and an update sends only its characters.
 constexpr short textPair = 0;
 constexpr short firstPicturePair = 1;  // colours 1..3 of the picture
-// While it is up the run waits; Ctrl+C ends it (status 130).
+// While it is up the run waits; Ctrl+C ends it (breakExitStatus).
 constexpr const char* notice = "Finestra troppo piccola: servono 80 x 24 caratteri. Ctrl+C per uscire";
 
 }  // namespace
