@@ -7,6 +7,7 @@
 #include "core/translation.hpp"
 #include "drawing/label_clearance.hpp"
 #include "drawing/pieces.hpp"
+#include "drawing/sheet_content.hpp"
 #include "drawing/template_labels.hpp"
 
 namespace meridiana {
@@ -49,16 +50,26 @@ void labelAlignmentLines(Drawing& d) {
         // Beside the line, just off it: above a horizontal one, either side of a vertical one.
         Label label{LabelKind::Mark, from, text, h, kind.name};
         const double across = horizontal ? h : clearanceBox(label).width() / 2 + h / 2;
+        // Clear of the other alignment lines too where it can be, so that a
+        // label is not read as the name of its neighbour.
+        const auto apart = [&] {
+            const WallArea box = clearanceBox(label);
+            return std::none_of(d.lines.begin(), d.lines.end(), [&](const Polyline& l) {
+                return isConstruction(l.kind) && l.kind != kind.kind && !runsMeeting(l, box).empty();
+            });
+        };
         std::optional<WallPoint> chosen;
-        // From the middle outward, leaving the corners to the title block.
-        for (int i = 0; i <= placesAlongLine && !chosen; ++i) {
-            const double t = 0.5 + (i % 2 == 0 ? 1 : -1) * static_cast<double>((i + 1) / 2) / placesAlongLine;
-            const WallPoint on{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
-            const WallPoint sides[] = {horizontal ? WallPoint{on.x, on.y + across} : WallPoint{on.x + across, on.y},
-                                       horizontal ? WallPoint{on.x, on.y - across} : WallPoint{on.x - across, on.y}};
-            for (const WallPoint& at : sides) {
-                label.at = at;
-                if (!chosen && labelIsFree(d, label)) chosen = at;
+        for (const bool strict : {true, false}) {
+            // From the middle outward, leaving the corners to the title block.
+            for (int i = 0; i <= placesAlongLine && !chosen; ++i) {
+                const double t = 0.5 + (i % 2 == 0 ? 1 : -1) * static_cast<double>((i + 1) / 2) / placesAlongLine;
+                const WallPoint on{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+                const WallPoint sides[] = {horizontal ? WallPoint{on.x, on.y + across} : WallPoint{on.x + across, on.y},
+                                           horizontal ? WallPoint{on.x, on.y - across} : WallPoint{on.x - across, on.y}};
+                for (const WallPoint& at : sides) {
+                    label.at = at;
+                    if (!chosen && labelIsFree(d, label) && (!strict || apart())) chosen = at;
+                }
             }
         }
         // Nowhere free: at the line's start, inside the area.

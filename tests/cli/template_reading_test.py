@@ -182,6 +182,44 @@ def no_label_ink_on_line_ink(folder):
             check(site + ": no summer number on a line or label", crossed == 0, f"{crossed} pixels")
 
 
+def alignment_labels_by_their_own_lines(folder):
+    """Each alignment line's label, as rendered, crosses neither of the other
+    two: a label over the plumb line would read as the plumb line's. Its ink
+    measured alone in the page; the lines' places read from their paths."""
+    ET.register_namespace("", SVG[1:-1])
+    area = {"with the radial point": [], "radial point off the area": ["--area=-60,-5,60,-60"]}
+    for case, extra in area.items():
+        path = os.path.join(folder, "align.svg")
+        r = run(INK_SITES["30 east"] + extra + [f"--template={path}"])
+        check("align " + case, r.returncode == 0, r.stderr.decode())
+        root = ET.parse(path).getroot()
+        left, top, width, height = (float(v) for v in root.get("viewBox").split())
+        by_id = {e.get("id"): e for e in root.iter() if e.get("id")}
+        places = {}  # line id -> ("x" or "y", mm)
+        for line in ("plumb", "horizon", "true-noon"):
+            if line in by_id:
+                x1, y1, x2, y2 = (float(v) for v in re.findall(r"-?[\d.]+", by_id[line].get("d")))
+                places[line] = ("x", x1) if x1 == x2 else ("y", y1)
+        check(case + ": true noon drawn", "true-noon" in places, sorted(places))
+        for g in [g for g in root if g.tag == SVG + "g"]:
+            root.remove(g)
+        for line in places:
+            text = by_id["label-" + line]
+            group = ET.SubElement(root, SVG + "g", {"font-family": "sans-serif"})
+            group.append(text)
+            w, h, ink = grey_pixels(ET.tostring(root, encoding="unicode"), folder, "align-" + line)
+            root.remove(group)
+            inked = [i for i, v in enumerate(ink) if v < 160]
+            mm = 25.4 / 100
+            xs = [left + (i % w) * mm for i in inked]
+            ys = [top + (i // w) * mm for i in inked]
+            for other, (axis, at) in places.items():
+                if other == line:
+                    continue
+                low, high = (min(xs), max(xs)) if axis == "x" else (min(ys), max(ys))
+                check(f"{case}: {line}'s label off the {other} line", not low <= at <= high, f"{low:.1f} to {high:.1f}, line at {at}")
+
+
 def substyle_degrees(latitude, declination):
     """The substyle's angle from the vertical on a vertical wall declining by
     declination from the equator's side: atan(sin D / tan phi)."""
@@ -222,4 +260,5 @@ with tempfile.TemporaryDirectory() as folder:
 angles_in_words()
 with tempfile.TemporaryDirectory() as folder:
     no_label_ink_on_line_ink(folder)
+    alignment_labels_by_their_own_lines(folder)
 report()
