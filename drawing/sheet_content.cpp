@@ -124,36 +124,35 @@ SheetIndex::SheetIndex(const Drawing& d) : d_(d) {
     }
 }
 
-std::vector<LineRun> SheetIndex::runs(std::size_t index, const WallArea& area) const {
-    std::vector<LineRun> runs;
-    const Line& line = lines_[index];
-    if (line.chunks.empty() || !boxesMeet(line.box, area)) return runs;
-    const std::vector<WallPoint>& p = d_.lines[index].points;
-    for (const Chunk& chunk : line.chunks) {
-        if (!boxesMeet(chunk.box, area)) continue;
-        for (std::size_t i = chunk.firstSegment; i < chunk.endSegment; ++i) {
-            if (!segmentMeets(p[i], p[i + 1], area)) continue;
-            if (!runs.empty() && runs.back().last == i) {
-                runs.back().last = i + 1;
-            } else {
-                runs.push_back({i, i + 1, line.lengthTo[i]});
-            }
-        }
-    }
-    return runs;
-}
-
-bool SheetIndex::lineMeets(std::size_t index, const WallArea& area) const {
+template <class Visit>
+bool SheetIndex::visitSegments(std::size_t index, const WallArea& area, Visit visit) const {
     const Line& line = lines_[index];
     if (line.chunks.empty() || !boxesMeet(line.box, area)) return false;
     const std::vector<WallPoint>& p = d_.lines[index].points;
     for (const Chunk& chunk : line.chunks) {
         if (!boxesMeet(chunk.box, area)) continue;
         for (std::size_t i = chunk.firstSegment; i < chunk.endSegment; ++i) {
-            if (segmentMeets(p[i], p[i + 1], area)) return true;
+            if (segmentMeets(p[i], p[i + 1], area) && visit(i)) return true;
         }
     }
     return false;
+}
+
+std::vector<LineRun> SheetIndex::runs(std::size_t index, const WallArea& area) const {
+    std::vector<LineRun> runs;
+    visitSegments(index, area, [&](std::size_t i) {
+        if (!runs.empty() && runs.back().last == i) {
+            runs.back().last = i + 1;
+        } else {
+            runs.push_back({i, i + 1, lines_[index].lengthTo[i]});
+        }
+        return false;
+    });
+    return runs;
+}
+
+bool SheetIndex::lineMeets(std::size_t index, const WallArea& area) const {
+    return visitSegments(index, area, [](std::size_t) { return true; });
 }
 
 bool SheetIndex::meets(const WallArea& area) const {

@@ -48,6 +48,10 @@ public:
 
 private:
     bool lineMeets(std::size_t line, const WallArea& area) const;
+    // visit(i) for each segment i of the line (points i to i + 1) that meets
+    // the area, in order, until it returns true; whether one did.
+    template <class Visit>
+    bool visitSegments(std::size_t line, const WallArea& area, Visit visit) const;
     struct Chunk {
         std::size_t firstSegment = 0, endSegment = 0;  // segments [first, end): points i to i + 1
         WallArea box;

@@ -39,12 +39,7 @@ inline const std::vector<ReferenceSite> referenceSites = {
 
 // The five values entered and deriveAngles done.
 inline DialState derived(const Entry& e) {
-    DialState s;
-    s.latitude = e.latitude;
-    s.longitude = e.longitude;
-    s.wallAzimuth = e.wallAzimuth;
-    s.gnomonLength = e.gnomonLength;
-    s.timeZone = e.timeZone;
+    DialState s = calculationOf({e.latitude, e.longitude, e.wallAzimuth, e.gnomonLength, e.timeZone});
     deriveAngles(s);
     return s;
 }
