@@ -107,7 +107,11 @@ def noon_analemma(folder, rows):
 
 
 def analemma_branches(folder):
+    # This year as the run saw it: taken before and after, for a run at the
+    # turn of the year.
+    years = {str(datetime.date.today().year)}
     root, _ = template_paths(folder, ["--mean-time", "--step=30"])
+    years.add(str(datetime.date.today().year))
     group = next(g for g in root.iter(SVG + "g") if g.get("id") == "analemmas")
     # An analemma is a path, or a group of a solid and a dashed path.
     dashes = {curve.get("id"): {p.get("stroke-dasharray") is not None for p in curve.iter(SVG + "path")}
@@ -116,8 +120,8 @@ def analemma_branches(folder):
     check("a solid and a dashed branch", dashes.get("hour-12") == {True, False}, dashes.get("hour-12"))
     texts = [t.text for t in root.iter(SVG + "text")]
     check("hour labels", "12" in texts and "12.5" not in texts, texts)
-    this_year = str(datetime.date.today().year)
-    check("title: the time and this year", any("tempo medio" in (t or "") and this_year in t for t in texts), texts)
+    check("title: the time and this year",
+          any("tempo medio" in (t or "") and any(y in t for y in years) for t in texts), texts)
 
 
 def date_line_sets(folder):

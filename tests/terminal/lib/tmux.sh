@@ -14,6 +14,9 @@ servers=0
 socket="meridiana-$script_name-$$-0"
 work=$(mktemp -d)
 trap 'stop; rm -rf "$work"' EXIT
+# The servers' sockets in this run's own folder, not the shared /tmp/tmux-*:
+# no other run, of this build or another, can meet them.
+export TMUX_TMPDIR="$work"
 
 tmx() { tmux -L "$socket" "$@"; }
 stop() { tmx kill-server 2>/dev/null || true; }
@@ -142,11 +145,18 @@ entry_screen_head() {
   printf '\n'
 }
 
-# Compares the screen with the expected file; $2 names the screen in the failure.
+# Waits (boundedly) until the screen is the expected file, a screen tmux may
+# still be drawing when the text awaited before showed up; $2 names the
+# screen in the failure.
 check_screen() {
-  if ! diff -u "$1" <(screen) >"$work/diff"; then
-    echo "$2 (expected, then shown):" >&2
-    cat "$work/diff" >&2
-    exit 1
-  fi
+  local end=$((SECONDS + wait_seconds))
+  cat "$1" >"$work/expected"  # $1 may be a pipe, read once
+  until screen | diff -u "$work/expected" - >"$work/diff"; do
+    if ((SECONDS >= end)); then
+      echo "$2 (expected, then shown):" >&2
+      cat "$work/diff" >&2
+      exit 1
+    fi
+    sleep 0.025
+  done
 }
