@@ -10,6 +10,7 @@
 #include "core/translation.hpp"
 #include "drawing/dial_angles.hpp"
 #include "drawing/template_style.hpp"
+#include "format/text_width.hpp"
 
 namespace meridiana {
 
@@ -18,7 +19,6 @@ namespace {
 constexpr double radiansPerDegree = std::numbers::pi / 180;
 // The sheet's texts: readable beside a small plate, not huge beside a large one.
 constexpr double textPerGnomon = 1.0 / 30, smallestTextCm = 0.35, largestTextCm = 1.2;
-constexpr double characterWidthShare = 0.6;  // a character's width as a share of its height
 constexpr double marginCm = 1;
 constexpr int arcSteps = 24;
 // Below this the style stands square to the wall: the gnomon is a rod.
@@ -38,9 +38,7 @@ std::string degrees(double value) {
 }
 
 double halfWidth(const std::string& text, double height) {
-    std::size_t characters = 0;
-    for (const char c : text) characters += (c & 0xC0) != 0x80;
-    return static_cast<double>(characters) * characterWidthShare * height / 2;
+    return textWidth(text, height, labelCharacterShare) / 2;
 }
 
 // The distances along the unit direction u from the foot at which the line

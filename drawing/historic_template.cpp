@@ -7,6 +7,7 @@
 #include "drawing/pieces.hpp"
 #include "drawing/template_labels.hpp"
 #include "drawing/template_style.hpp"
+#include "format/text_width.hpp"
 #include "geometry/solstices.hpp"
 #include "geometry/sun_on_wall_vector.hpp"
 
@@ -48,7 +49,8 @@ double lengthOf(const Piece& piece) {
 
 // --- Where a label is free ---------------------------------------------------
 
-constexpr double characterWidthShare = 0.6;  // as the other labels reckon a text's width
+// A label's width by its bytes, as these labels have always been reckoned.
+constexpr double characterWidthShare = labelCharacterShare;
 constexpr double clearanceShare = 0.3;       // of the label's height, between it and its line
 
 struct Box {

@@ -75,6 +75,16 @@ std::variant<Descriptor, std::string> openInPlace(const std::string& path, const
     return out;
 }
 
+// A file another descriptor of the program has open (2>>log, then
+// /dev/stderr): a copy of that descriptor, its offset and its append shared.
+std::variant<Descriptor, std::string> openedAlready(const std::string& path, int fd) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || (flags & O_ACCMODE) == O_RDONLY) return fileFailure(path, EBADF);
+    Descriptor out(::fcntl(fd, F_DUPFD_CLOEXEC, 3));
+    if (!out) return fileFailure(path, errno);
+    return out;
+}
+
 // How one file will be written, decided before any is.
 std::variant<Planned, std::string> plan(const FileToWrite& file, const StandardOutput& out) {
     if (isStandardOutput(file.path, out)) {
@@ -86,6 +96,11 @@ std::variant<Planned, std::string> plan(const FileToWrite& file, const StandardO
     if (auto* reason = std::get_if<std::string>(&found)) return std::move(*reason);
     TargetName& target = std::get<TargetName>(found);
     if (!target.existing) return Planned{&file, Way::staged, std::move(target.folder), target.name, newFileMode(), {}};
+    if (target.descriptor >= 0) {
+        auto opened = openedAlready(file.path, target.descriptor);
+        if (auto* reason = std::get_if<std::string>(&opened)) return std::move(*reason);
+        return Planned{&file, Way::inPlace, {}, {}, 0, std::move(std::get<Descriptor>(opened))};
+    }
     const struct stat& existing = *target.existing;
     if (S_ISDIR(existing.st_mode)) return fileFailure(file.path, EISDIR);
     struct stat folder;

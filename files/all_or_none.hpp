@@ -10,7 +10,8 @@
 //
 // Files that cannot be staged are written as they stand, after the renames:
 // the file standard output already has open (through descriptor 1, so an
-// append stays an append), a pipe, a character device. A pipe or a device
+// append stays an append), a file another descriptor has open and named
+// through /proc/self/fd (as /dev/stderr is), a pipe, a character device. A pipe or a device
 // is opened before anything is written, and without waiting: a pipe nobody
 // reads is refused. A link is followed to the file it names, which is the
 // one replaced or made, and the link stays; see target_path.hpp for the

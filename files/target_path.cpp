@@ -54,6 +54,16 @@ bool namesNoPath(int folder, const std::string& text) {
            fs.f_type == PROC_SUPER_MAGIC;
 }
 
+// The number N of name in this process's /proc/self/fd, or -1 in any other folder.
+int ownDescriptor(int folder, const std::string& name) {
+    struct statfs fs;
+    struct stat here, ours;
+    if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos || name.size() > 9) return -1;
+    if (::fstatfs(folder, &fs) != 0 || fs.f_type != PROC_SUPER_MAGIC) return -1;
+    if (::fstat(folder, &here) != 0 || ::stat("/proc/self/fd", &ours) != 0) return -1;
+    return here.st_dev == ours.st_dev && here.st_ino == ours.st_ino ? std::stoi(name) : -1;
+}
+
 }  // namespace
 
 std::string fileFailure(const std::string& path, const std::string& reason) { return "'" + path + "': " + reason; }
@@ -85,6 +95,12 @@ std::variant<TargetName, std::string> findTarget(const std::string& path) {
             struct stat here;
             if (::fstat(folder.get(), &here) == 0 && strangerIn(here, st.st_uid)) {
                 return fileFailure(path, tr("collegamento simbolico di un altro utente in una cartella condivisa: non seguito"));
+            }
+            if (const int fd = last ? ownDescriptor(folder.get(), part) : -1; fd >= 0) {
+                struct stat opened;
+                if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode)) {
+                    return TargetName{std::move(folder), part, opened, false, fd};
+                }
             }
             const auto text = readLink(folder.get(), part);
             if (!text) return fileFailure(path, errno);

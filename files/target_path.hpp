@@ -25,6 +25,10 @@ struct TargetName {
     // Reached through a link of the process files (/proc/self/fd/2 naming a
     // pipe) that names no path: only the kernel can open it, by folder and name.
     bool processLink = false;
+    // Reached through a link of this process's own descriptors to a regular
+    // file (/proc/self/fd/N, where /dev/stderr and /dev/fd/N lead): N, to be
+    // written through as it was opened, so that "2>>log" stays an append.
+    int descriptor = -1;
 };
 
 // The target, or why there is none: "'path': reason", the system's reason

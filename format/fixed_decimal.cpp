@@ -4,19 +4,21 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 namespace meridiana {
 
 std::string fixedTrimmed(double value, int decimals) {
     char text[400];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    std::string s = text;
-    if (s.find('.') != std::string::npos) {
-        s.erase(s.find_last_not_of('0') + 1);
-        if (s.back() == '.') s.pop_back();
+    const int length = std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    // Cut as a view and copied once: no edit of a string in place.
+    std::string_view s(text, std::min<std::size_t>(length < 0 ? 0 : length, sizeof text - 1));
+    if (s.find('.') != std::string_view::npos) {
+        s = s.substr(0, s.find_last_not_of('0') + 1);
+        if (s.back() == '.') s.remove_suffix(1);
     }
-    if (s == "-0") s = "0";
-    return s;
+    if (s == "-0") return "0";
+    return std::string(s);
 }
 
 std::string lengthDecimal(double value) {

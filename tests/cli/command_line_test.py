@@ -102,6 +102,16 @@ def write_failures(folder):
         check(option, path in message and reason in message, message)
     # All or none: the template is not written when the table cannot be.
     check("existing file", open(existing).read() == "old", "the template before the failed table is written")
+    # The whole lit dial of a gnomon over a metre long takes thousands of A4
+    # sheets: refused, saying what to do, with the file left as it was.
+    big = os.path.join(folder, "kept.pdf")
+    with open(big, "w") as f:
+        f.write("old")
+    r = run(with_value("gnomon", "113") + [f"--template={big}"])
+    message = r.stderr.decode()
+    check("too many sheets", r.returncode == 1 and "2000 fogli" in message and "--area" in message, message)
+    check("too many sheets, file kept", open(big).read() == "old", "the refused PDF replaced the file")
+    os.remove(big)
     r = run(FIVE + [f"--template={existing}", "--table=" + a_folder])
     check("left behind", sorted(os.listdir(folder)) == ["a-folder", "kept.svg"], os.listdir(folder))
     check("a-folder", os.listdir(a_folder) == [], os.listdir(a_folder))

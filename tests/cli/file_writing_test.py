@@ -39,7 +39,7 @@ NOBODY = 65534
 STOP_AFTER_FSYNC = os.path.join(os.path.dirname(BINARY), "stop_after_fsync.so")
 
 
-def start(args, cwd, stdout=subprocess.DEVNULL, umask=0o022, ignored=(), env=None, output_closed=False):
+def start(args, cwd, stdout=subprocess.DEVNULL, umask=0o022, ignored=(), env=None, output_closed=False, pass_fds=()):
     """The program with the ending signals as a shell leaves them (those of
     ignored set to be ignored), a known umask and no core dump; standard
     output closed (">&-") if asked."""
@@ -51,7 +51,7 @@ def start(args, cwd, stdout=subprocess.DEVNULL, umask=0o022, ignored=(), env=Non
             signal.signal(sig, signal.SIG_IGN if sig in ignored else signal.SIG_DFL)
         resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
     return subprocess.Popen([BINARY] + args, cwd=cwd, stdout=stdout, stderr=subprocess.PIPE, preexec_fn=child,
-                            env=env)
+                            env=env, pass_fds=pass_fds)
 
 
 def output_of(args, values=FIVE):
@@ -157,6 +157,19 @@ def appended_to(name):
     def drive(case, folder):
         with open(os.path.join(folder, name), "ab") as out:
             p = start(case.args, folder, stdout=out)
+        return finish(p)
+    return drive
+
+
+def descriptor_of(name, flags):
+    """The folder's name open in the program as another descriptor than the
+    standard three ("3>>name"), named by the {fd} of the arguments."""
+    def drive(case, folder):
+        fd = os.open(os.path.join(folder, name), flags)
+        try:
+            p = start([a.format(fd=fd) for a in case.args], folder, pass_fds=(fd,))
+        finally:
+            os.close(fd)
         return finish(p)
     return drive
 
@@ -336,14 +349,22 @@ CASES = [
     # The ending signals while a temporary file exists: it goes, the old file stays.
     *[Case(f"{sig.name} while writing", files(**{"big.pdf": 0o644}), BIG, while_staging(send(sig)),
            -sig, [], {"big.pdf": regular(OLD)}) for sig in ENDING],
-    Case("SIGTERM ignored (nohup)", files(**{"big.pdf": 0o644}), BIG,
-         while_staging(send(signal.SIGTERM), ignored=[signal.SIGTERM]), 0, [], {"big.pdf": regular(is_pdf)}),
+    # A signal ignored at the start (SIGHUP under nohup, SIGINT and SIGQUIT
+    # for a shell's background job) stays ignored: the run ends normally.
+    *[Case(f"{sig.name} ignored at the start", files(**{"big.pdf": 0o644}), BIG,
+           while_staging(send(sig), ignored=[sig]), 0, [], {"big.pdf": regular(is_pdf)}) for sig in ENDING],
     # Standard output as it was opened: an append stays an append.
     *[Case(f"standard output as {path}", files(log=0o644), FIVE + [f"--table={path}"], appended_to("log"),
            0, [], {"log": regular(OLD + TABLE)}) for path in ["-", "/dev/stdout", "/proc/self/fd/1", "log"]],
     *[Case(f"standard output as {path} for {args[-1]}", files(log=0o644), [a.format(path) for a in args],
            appended_to("log"), 0, [], {"log": regular(OLD + output_of([a.format("-") for a in args], []))})
       for args, path in TO_STANDARD_OUTPUT],
+    # Another descriptor the shell opened, reached through /dev/fd: written through it too.
+    Case("an appending descriptor as /dev/fd", files(log=0o644), FIVE + ["--table=/dev/fd/{fd}"],
+         descriptor_of("log", os.O_WRONLY | os.O_APPEND), 0, [], {"log": regular(OLD + TABLE)}),
+    Case("a reading descriptor as /dev/fd", files(**{"log": 0o644, "ok.svg": 0o644}),
+         FIVE + ["--template=ok.svg", "--table=/dev/fd/{fd}"], descriptor_of("log", os.O_RDONLY), 1,
+         ["Bad file descriptor", "nessun file scritto"], {"log": regular(OLD), "ok.svg": regular(OLD)}),
     Case("standard output closed", files(**{"ok.svg": 0o644}), FIVE + ["--template=ok.svg", "--table=-"],
          output_closed, 1, ["'standard output'", "Bad file descriptor", "nessun file scritto"],
          {"ok.svg": regular(OLD)}),

@@ -13,6 +13,7 @@ drawing/sheet.cpp includes app/run.hpp
 drawing/sheet.cpp includes ../cli/process.hpp
 extras/: not a room of the rule in docs/ARCHITECTURE.md
 files/write.cpp includes codec/key_decoder.hpp
+format/text.cpp includes geometry/numeric.hpp
 geometry/sun.hpp includes console/text_screen.hpp
 pdf/canvas.cpp includes terminal/fd_byte_source.hpp
 pdf/canvas.cpp includes app/template_job.hpp
