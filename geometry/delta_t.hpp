@@ -8,7 +8,12 @@
 // time 14 s off that year.
 namespace meridiana {
 
-// decimalYear: the year and its fraction, 2026.5 for the middle of 2026.
+// deltaTSeconds: ΔT for an instant.
+//   Given:    decimalYear     the year and its fraction, 2026.5 for the
+//                             middle of 2026; any year (below 1600 the
+//                             fit for 500 to 1600 serves every earlier
+//                             year; from 2150 on the parabola alone)
+//   Returned: (ΔT, seconds of time, TT − UT)
 long double deltaTSeconds(long double decimalYear);
 
 }  // namespace meridiana

@@ -21,7 +21,7 @@ struct ShadowXY {
 // clock time along a date line, a day along an analemma.
 using SunAlongCurve = std::function<SunOnWall(long double t)>;
 
-// The shadow points from the sample at litT (lit) toward the end, the sample
+// litEndPath: the shadow points from the sample at litT (lit) toward the end, the sample
 // at darkT not lit or without a point. Each point of the path is lit; a new
 // one is kept when it lies more than tolerance (gnomon lengths) from the
 // last kept, and the path ends at the last lit point found, which lies
@@ -30,6 +30,15 @@ using SunAlongCurve = std::function<SunOnWall(long double t)>;
 // reach (gnomon lengths, in X or Y) or the parameters can be halved no more.
 // The sample at litT itself is not in the path; the path is empty when no
 // lit point lies between the samples beyond it.
+//   Given:    sunAt           the curve: SunOnWall at a parameter t
+//             litT            t of the lit sample, in the curve's own
+//                             unit: radians of declination along an hour
+//                             line, hours of the clock along a date line
+//             darkT           t of the unlit sample
+//             tolerance       gnomon lengths
+//             reach           gnomon lengths, in X or Y
+//   Returned: (the path, ShadowXY in gnomon lengths; at most 129 points:
+//             the bisection stops after 128 halvings)
 std::vector<ShadowXY> litEndPath(const SunAlongCurve& sunAt, long double litT, long double darkT, long double tolerance,
                                  long double reach);
 

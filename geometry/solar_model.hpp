@@ -11,12 +11,22 @@
 
 namespace meridiana {
 
-// The Julian day of a Gregorian date at a clock time of a zone (hours; the
-// clock is zoneHours ahead of Greenwich): UT = clock − zone.
+// julianDay: the Julian day of a Gregorian date at a clock time of a zone:
+// UT = clock − zone.
+//   Given:    date            the day, Gregorian
+//             clockHours      hours of the zone's clock (any value: it runs
+//                             on into the next or previous day)
+//             zoneHours       hours ahead of Greenwich
+//   Returned: (the Julian day of that instant in UT, days)
 long double julianDay(CalendarDate date, long double clockHours, long double zoneHours);
 
-// The same instant in dynamical time, the Julian ephemeris day the solar
-// theory takes: UT plus ΔT (geometry/delta_t.hpp) for the date's month.
+// dynamicalJulianDay: the same instant in dynamical time, the Julian
+// ephemeris day the solar theory takes: UT plus ΔT (geometry/delta_t.hpp)
+// for the middle of the date's month.
+//   Given:    date            the day, Gregorian
+//             clockHours      hours of the zone's clock
+//             zoneHours       hours ahead of Greenwich
+//   Returned: (the Julian ephemeris day, days of TT)
 long double dynamicalJulianDay(CalendarDate date, long double clockHours, long double zoneHours);
 
 struct SolarPosition {
@@ -26,7 +36,12 @@ struct SolarPosition {
     long double equationOfTimeMin = 0;     // E, apparent minus mean solar time, minutes
 };
 
-// jde: a Julian ephemeris day (dynamical time).
+// solarPosition: the sun's apparent place at an instant.
+//   Given:    jde             Julian ephemeris day (dynamical time), days
+//   Returned: apparentLongitudeDeg  degrees, 0 ≤ λ < 360
+//             obliquityDeg    degrees, the apparent obliquity
+//             declinationDeg  degrees, North positive
+//             equationOfTimeMin  minutes of time, apparent minus mean
 SolarPosition solarPosition(long double jde);
 
 // The sun at a clock time of a zone: its place at that instant's dynamical
@@ -38,10 +53,20 @@ struct SunAtClock {
     SolarPosition place;
     long double hourAngleOffsetDeg = 0;
 };
+// sunAtClock:
+//   Given:    date            the day, Gregorian
+//             clockHours      hours of the zone's clock
+//             zoneHours       hours ahead of Greenwich
+//   Returned: place           the SolarPosition at UT + ΔT, as solarPosition
+//             hourAngleOffsetDeg  degrees of hour angle to add to the clock
+//                             mean sun's: E/4 less 0.9856° a day × ΔT (days)
 SunAtClock sunAtClock(CalendarDate date, long double clockHours, long double zoneHours);
 
-// The declination of the point of apparent longitude λ on the ecliptic,
-// degrees: sin δ = sin ε · sin λ, with ε in degrees.
+// eclipticDeclinationDeg: the declination of the point of apparent
+// longitude λ on the ecliptic: sin δ = sin ε · sin λ.
+//   Given:    longitudeDeg    λ, degrees
+//             obliquityDeg    ε, degrees
+//   Returned: (δ, degrees, North positive)
 long double eclipticDeclinationDeg(long double longitudeDeg, long double obliquityDeg);
 
 }  // namespace meridiana

@@ -10,8 +10,14 @@ struct SolsticeDeclinations {
     long double juneDeg = 0;      // the highest, degrees
 };
 
-// For a Gregorian year, from the solar model (geometry/solar_model.hpp):
-// the extremes of its declination searched around 21 June and 21 December.
+// solsticeDeclinations: for a Gregorian year, from the solar model
+// (geometry/solar_model.hpp), the extremes of its declination searched
+// around 21 June and 21 December.
+//   Given:    year            the year, Gregorian
+//   Returned: decemberDeg     degrees, the least apparent declination found
+//                             from 10 December, 0 h (Julian day), 22 days on
+//             juneDeg         degrees, the greatest, from 10 June likewise;
+//                             each to within a minute of time's motion
 SolsticeDeclinations solsticeDeclinations(int year);
 
 }  // namespace meridiana

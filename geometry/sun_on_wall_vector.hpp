@@ -28,6 +28,8 @@ struct SunOnWall {
 };
 
 // radiansOf: degrees to radians in long double, with the true pi.
+//   Given:    degrees         degrees
+//   Returned: (radians)
 long double radiansOf(long double degrees);
 
 // sunOnWallVector: the sun seen from the wall, and the shadow point.
@@ -35,13 +37,21 @@ long double radiansOf(long double degrees);
 //             wallAzimuth     degrees from North, clockwise, of s
 //             hourAngleRad    radians, West of the meridian positive
 //             declinationRad  radians, North positive
-//   Returned: the SunOnWall (nothing stored in s)
+//   Returned: x, y            gnomon lengths from the foot, X right facing
+//                             the wall, Y up; infinite or meaningless where
+//                             towardWall is 0 (no check: see inWallPlane)
+//             towardWall      cosine, the sun against the wall's normal
+//             altitudeSine    sine of the sun's altitude
+//             (nothing stored in s)
 SunOnWall sunOnWallVector(const DialState& s, long double hourAngleRad, long double declinationRad);
 
 // Within this margin of the wall's plane (towardWall, about 2″ of arc) the
 // sun gives no shadow point: it would lie beyond 100,000 gnomon lengths, and
 // the stored angles' roundings (a few 1e-8) could not tell its side.
 inline constexpr long double wallPlaneMargin = 1e-5L;
+// inWallPlane:
+//   Given:    towardWall      cosine, of the SunOnWall
+//   Returned: (whether it lies within wallPlaneMargin of 0)
 inline bool inWallPlane(const SunOnWall& sun) { return sun.towardWall > -wallPlaneMargin && sun.towardWall < wallPlaneMargin; }
 
 }  // namespace meridiana
