@@ -14,6 +14,10 @@
 
 namespace meridiana {
 
+// The model is in wall centimetres; the files that measure in millimetres
+// (SVG, DXF, the board's grid) convert with this.
+inline constexpr double mmPerCm = 10;
+
 struct WallPoint {
     double x = 0;  // cm, right of the gnomon's foot
     double y = 0;  // cm, above the gnomon's foot

@@ -17,7 +17,6 @@ namespace meridiana {
 
 namespace {
 
-constexpr double mmPerCm = 10;
 using style::footCrossArmMm, style::radialRingRadiusMm, style::nodusDotMm, style::scaleBarEndTickMm;
 constexpr double gnomonSheetGapCm = 2;
 constexpr const char* gnomonLayer = "GNOMON_TEMPLATE";

@@ -13,7 +13,6 @@ namespace meridiana {
 
 namespace {
 
-constexpr double mmPerCm = 10;
 // Above the nail: the figures of DESTRA, the words for its sign and the
 // ring the plumb thread hangs from.
 constexpr double topBandCm = 2.5;

@@ -16,7 +16,6 @@ namespace meridiana {
 
 namespace {
 
-constexpr double mmPerCm = 10;
 
 
 // A length in millimetres: a ten-thousandth, and seven significant digits

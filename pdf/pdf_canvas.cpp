@@ -88,6 +88,12 @@ void PdfCanvas::polyline(const Polyline& line, const LineRun& run, const SheetVi
     cairo_set_dash(cr_, nullptr, 0, 0);
 }
 
+void PdfCanvas::ring(PaperPoint at, double radiusMm, double widthMm) {
+    cairo_new_sub_path(cr_);
+    cairo_arc(cr_, at.x * pointsPerCm, at.y * pointsPerCm, radiusMm * pointsPerMm, 0, 2 * M_PI);
+    stroke(widthMm);
+}
+
 void PdfCanvas::mark(const Mark& m, const SheetView& view, double lineScale) {
     const PaperPoint at = view.toPaper(m.at);
     switch (m.kind) {
@@ -98,9 +104,7 @@ void PdfCanvas::mark(const Mark& m, const SheetView& view, double lineScale) {
             cairo_set_source_rgb(cr_, 0, 0, 0);
             cairo_fill(cr_);
             // and the radial point's ring round the dot
-            cairo_new_sub_path(cr_);
-            cairo_arc(cr_, at.x * pointsPerCm, at.y * pointsPerCm, radialRingRadiusMm * lineScale * pointsPerMm, 0, 2 * M_PI);
-            stroke(markLineMm * lineScale);
+            ring(at, radialRingRadiusMm * lineScale, markLineMm * lineScale);
             return;
         case MarkKind::Nail: {
             const double r = style::nailRingRadiusMm * lineScale / 10, arm = r / std::sqrt(2.0);
@@ -114,12 +118,7 @@ void PdfCanvas::mark(const Mark& m, const SheetView& view, double lineScale) {
             return;
         }
         case MarkKind::RadialPoint:
-        case MarkKind::ThreadMark:
-            cairo_new_sub_path(cr_);
-            cairo_arc(cr_, at.x * pointsPerCm, at.y * pointsPerCm, radialRingRadiusMm * lineScale * pointsPerMm, 0,
-                      2 * M_PI);
-            stroke(markLineMm * lineScale);
-            return;
+        case MarkKind::ThreadMark: ring(at, radialRingRadiusMm * lineScale, markLineMm * lineScale); return;
     }
 }
 

@@ -40,6 +40,7 @@ public:
     void uprightScaleBar(PaperPoint top, double lengthCm, double thicknessCm);
     // A thin cross with arms of armMm, centred on at.
     void cross(PaperPoint at, double armMm, double widthMm);
+    void ring(PaperPoint at, double radiusMm, double widthMm);
     // One line of text with its baseline at at.y, aligned on at.x.
     void text(PaperPoint at, double fontCm, const std::string& s, TextAlign align, bool bold = false);
     // One line of text centred on at in both directions, in grey (0 black).
